@@ -1,0 +1,13 @@
+# tavenor_sources(OUT dir... [EXCLUDE regex]): the .cpp files under the given folders.
+function(tavenor_sources out)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "" ${ARGN})
+    set(files)
+    foreach(dir ${ARG_UNPARSED_ARGUMENTS})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+        list(APPEND files ${found})
+    endforeach()
+    if(ARG_EXCLUDE)
+        list(FILTER files EXCLUDE REGEX "${ARG_EXCLUDE}")
+    endif()
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
