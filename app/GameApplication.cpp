@@ -1,0 +1,1 @@
+namespace app { int unused = 0; }
