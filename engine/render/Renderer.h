@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/math/Geometry.h"
+
+namespace engine {
+
+class GLView;
+class Scene;
+
+struct Color {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+// One textured quad: the src rectangle of a picture (pixels, top-left origin) drawn over the
+// local rectangle (0, 0)..(src width, src height), mapped by toWorld into design space.
+struct ImageQuad {
+    const std::string* file = nullptr;  // the picture's resolved path
+    Rect src;
+    Affine toWorld;
+    float opacity = 1;
+    Color tint;
+};
+
+// Text in a system font, drawn with its anchor at local (0, 0).
+struct TextQuad {
+    const std::string* text = nullptr;
+    const std::string* font = nullptr;
+    float size = 0;
+    Color color;
+    Vec2 anchor;
+    Affine toWorld;
+    float opacity = 1;
+};
+
+// Backends draw what the scene graph hands them. The null backend draws nothing.
+class Renderer {
+  public:
+    virtual ~Renderer() = default;
+    virtual void beginFrame(const GLView& view) = 0;
+    virtual void drawImage(const ImageQuad& quad) = 0;
+    virtual void drawText(const TextQuad& quad) = 0;
+    virtual void endFrame() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/view/GLView.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+GLView::Factory& factory() {
+    static GLView::Factory f;
+    return f;
+}
+}  // namespace
+
+GLView::GLView(std::string title, Size frameSize)
+    : mTitle(std::move(title)), mFrameSize(frameSize), mDesign(frameSize) {}
+
+void GLView::setFrameSize(Size frame) {
+    mFrameSize = frame;
+    updateScale();
+}
+
+void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    mDesign = {width, height};
+    mPolicy = policy;
+    updateScale();
+}
+
+void GLView::updateScale() {
+    if (mDesign.width <= 0 || mDesign.height <= 0) {
+        mScale = 1;
+        return;
+    }
+    float sx = mFrameSize.width / mDesign.width;
+    float sy = mFrameSize.height / mDesign.height;
+    mScale = mPolicy == ResolutionPolicy::NoBorder ? std::max(sx, sy) : std::min(sx, sy);
+}
+
+Size GLView::getVisibleSize() const {
+    if (mPolicy != ResolutionPolicy::NoBorder) {
+        return mDesign;
+    }
+    return {std::min(mDesign.width, mFrameSize.width / mScale),
+            std::min(mDesign.height, mFrameSize.height / mScale)};
+}
+
+Vec2 GLView::getVisibleOrigin() const {
+    Size visible = getVisibleSize();
+    return {(mDesign.width - visible.width) / 2, (mDesign.height - visible.height) / 2};
+}
+
+Rect GLView::getViewportRect() const {
+    float w = mDesign.width * mScale;
+    float h = mDesign.height * mScale;
+    return {(mFrameSize.width - w) / 2, (mFrameSize.height - h) / 2, w, h};
+}
+
+void GLView::setFactory(Factory f) {
+    factory() = std::move(f);
+}
+
+std::unique_ptr<GLView> GLView::create(const std::string& title) {
+    if (factory()) {
+        return factory()(title);
+    }
+    return std::make_unique<GLView>(title, Size{1280, 720});
+}
+
+}  // namespace engine
