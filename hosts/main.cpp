@@ -1,5 +1,37 @@
 #include <cstdio>
-int main() {
-    std::fprintf(stderr, "tavenor: not built yet\n");
+#include <string>
+#include <vector>
+
+#include "hosts/headless/HeadlessHost.h"
+#include "hosts/headless/Options.h"
+
+#ifdef TAVENOR_HAS_DESKTOP
+#include "hosts/desktop/DesktopHost.h"
+#endif
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    host::ParseResult parsed = host::parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "tavenor: %s\n%s", parsed.error.c_str(), host::usage());
+        return 2;
+    }
+    const host::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(host::usage(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tavenor %s\n", TAVENOR_VERSION);
+        return 0;
+    }
+    if (options.headless) {
+        return host::runHeadless(options);
+    }
+#ifdef TAVENOR_HAS_DESKTOP
+    return desktop::run(options);
+#else
+    std::fprintf(stderr, "tavenor: this build has no window; run with --headless\n");
     return 1;
+#endif
 }

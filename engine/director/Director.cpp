@@ -122,10 +122,7 @@ void Director::applySceneSwitch() {
         }
     }
     if (mEndRequested) {
-        mEndRequested = false;
-        mPending.reset();
-        shutDown();
-        mEnded = true;
+        endNow();
         return;
     }
     if (!mPending) {
@@ -155,6 +152,13 @@ void Director::applySceneSwitch() {
     if (old) {
         old->cleanup();
     }
+}
+
+void Director::endNow() {
+    mEndRequested = false;
+    mPending.reset();
+    shutDown();
+    mEnded = true;
 }
 
 void Director::finishTransition() {

@@ -49,6 +49,8 @@ class Director {
     TransitionScene* getTransition() const;
     // Ends the application at the end of the frame: the running scene leaves the stage.
     void end() { mEndRequested = true; }
+    // Ends it at once, between frames (a host that stops).
+    void endNow();
     bool hasEnded() const { return mEnded; }
 
     // --- frame loop ---

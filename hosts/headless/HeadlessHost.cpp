@@ -1,4 +1,27 @@
-// The headless host is being written; this file keeps the target buildable meanwhile.
-namespace headless {
-int unused = 0;
+#include "hosts/headless/HeadlessHost.h"
+
+#include <cstdio>
+
+#include "engine/director/Director.h"
+#include "engine/render/null/NullRenderer.h"
+#include "hosts/headless/Session.h"
+
+namespace host {
+
+int runHeadless(const Options& options) {
+    Session session;
+    if (!session.start(options)) {
+        std::fprintf(stderr, "%s\n", session.error().c_str());
+        return session.exitStatus();
+    }
+    engine::NullRenderer renderer;
+    engine::director().setRenderer(&renderer);
+    const double end = session.runForSeconds();
+    while (engine::director().gameTime() < end - 1e-9 && session.runFrame()) {
+    }
+    session.finish();
+    engine::director().setRenderer(nullptr);
+    return 0;
 }
+
+}  // namespace host

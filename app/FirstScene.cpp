@@ -1,0 +1,19 @@
+#include "app/FirstScene.h"
+
+#include "title/TitlePlaceholderScene.h"
+
+namespace app {
+
+engine::ScenePtr createFirstScene(const std::string& name, std::string& error) {
+    if (name == "title") {
+        return TitlePlaceholderScene::createScene();
+    }
+    if (name == "hub" || name == "battle") {
+        error = "the " + name + " screen is not built yet";
+        return nullptr;
+    }
+    error = "no screen named '" + name + "'";
+    return nullptr;
+}
+
+}  // namespace app

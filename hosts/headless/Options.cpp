@@ -1,0 +1,163 @@
+#include "hosts/headless/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <ctime>
+
+namespace host {
+namespace {
+
+std::optional<double> parseSeconds(const std::string& s) {
+    double v = 0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v) || v < 0) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+template <class T>
+std::optional<T> parseWhole(const std::string& s) {
+    T v{};
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || ptr != s.data() + s.size()) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+}  // namespace
+
+const char* usage() {
+    return "usage: tavenor [--headless] [--scene title|hub|battle] [--store PATH] [--assets DIR]\n"
+           "               [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--script FILE|-]\n"
+           "               [--run-for SECONDS] [--dump-at SECONDS|end]... [--dump-file FILE]\n"
+           "               [--log-file FILE] [--screenshot-at SECONDS=FILE.png]...\n"
+           "               [--window WxH] [--fullscreen] [--mute] [--stats] [--help] [--version]\n";
+}
+
+std::optional<long long> parseLocalTime(const std::string& text) {
+    std::tm tm{};
+    int consumed = 0;
+    if (text.size() != 19 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                    &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &consumed) != 6 ||
+        consumed != 19) {
+        return std::nullopt;
+    }
+    if (tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour > 23 ||
+        tm.tm_min > 59 || tm.tm_sec > 60) {
+        return std::nullopt;
+    }
+    int day = tm.tm_mday;
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    tm.tm_isdst = -1;
+    std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1) || tm.tm_mday != day) {
+        return std::nullopt;  // 31 February and the like
+    }
+    return static_cast<long long>(t);
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    auto fail = [&](std::string message) {
+        r.error = std::move(message);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--mute") {
+            o.mute = true;
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--scene" || a == "--store" || a == "--assets" || a == "--seed" ||
+                   a == "--now" || a == "--script" || a == "--run-for" || a == "--dump-at" ||
+                   a == "--dump-file" || a == "--log-file" || a == "--screenshot-at" ||
+                   a == "--window") {
+            auto v = value();
+            if (!v) {
+                return fail(a + " needs a value");
+            }
+            if (a == "--scene") {
+                if (*v != "title" && *v != "hub" && *v != "battle") {
+                    return fail("--scene must be title, hub or battle, not '" + *v + "'");
+                }
+                o.scene = *v;
+            } else if (a == "--store") {
+                o.store = *v;
+            } else if (a == "--assets") {
+                o.assets = *v;
+            } else if (a == "--seed") {
+                auto n = parseWhole<unsigned>(*v);
+                if (!n) {
+                    return fail("--seed needs a whole number from 0 to 4294967295, not '" + *v +
+                                "'");
+                }
+                o.seed = *n;
+            } else if (a == "--now") {
+                if (!parseLocalTime(*v)) {
+                    return fail("--now needs YYYY-MM-DDTHH:MM:SS, not '" + *v + "'");
+                }
+                o.now = *v;
+            } else if (a == "--script") {
+                o.script = *v;
+            } else if (a == "--run-for") {
+                auto s = parseSeconds(*v);
+                if (!s) {
+                    return fail("--run-for needs seconds, not '" + *v + "'");
+                }
+                o.runFor = *s;
+            } else if (a == "--dump-at") {
+                if (*v == "end") {
+                    o.dumps.push_back({0, true});
+                } else if (auto s = parseSeconds(*v)) {
+                    o.dumps.push_back({*s, false});
+                } else {
+                    return fail("--dump-at needs seconds or 'end', not '" + *v + "'");
+                }
+            } else if (a == "--dump-file") {
+                o.dumpFile = *v;
+            } else if (a == "--log-file") {
+                o.logFile = *v;
+            } else if (a == "--screenshot-at") {
+                auto eq = v->find('=');
+                auto s = eq == std::string::npos ? std::nullopt : parseSeconds(v->substr(0, eq));
+                if (!s || eq + 1 >= v->size()) {
+                    return fail("--screenshot-at needs SECONDS=FILE.png, not '" + *v + "'");
+                }
+                o.screenshots.push_back({*s, v->substr(eq + 1)});
+            } else if (a == "--window") {
+                auto x = v->find('x');
+                auto w = x == std::string::npos ? std::nullopt : parseWhole<int>(v->substr(0, x));
+                auto h = x == std::string::npos ? std::nullopt : parseWhole<int>(v->substr(x + 1));
+                if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384) {
+                    return fail("--window needs WxH (64 to 16384 each), not '" + *v + "'");
+                }
+                o.windowWidth = *w;
+                o.windowHeight = *h;
+            }
+        } else {
+            return fail("unknown argument '" + a + "'");
+        }
+    }
+    return r;
+}
+
+}  // namespace host

@@ -1,0 +1,114 @@
+#include "hosts/headless/Script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "engine/input/AndroidKeys.h"
+#include "engine/input/KeyCode.h"
+
+namespace host {
+namespace {
+
+bool parseInt(const std::string& s, int& out) {
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && ptr == s.data() + s.size();
+}
+
+// The delivered code for KEY; false with a reason when it is not a key. `dropped` is set for
+// an Android code the table does not hold.
+bool parseKey(const std::string& word, int& code, bool& dropped, std::string& why) {
+    dropped = false;
+    if (word.rfind("android:", 0) == 0) {
+        int android = 0;
+        if (!parseInt(word.substr(8), android)) {
+            why = "bad Android key code '" + word.substr(8) + "'";
+            return false;
+        }
+        auto delivered = engine::translateAndroidKey(android);
+        if (!delivered) {
+            dropped = true;
+            return true;
+        }
+        code = *delivered;
+        return true;
+    }
+    if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
+        if (!parseInt(word, code) || code < 0) {
+            why = "bad key code '" + word + "'";
+            return false;
+        }
+        return true;
+    }
+    for (const auto& k : engine::kKeyNames) {
+        if (word == k.name) {
+            code = k.code;
+            return true;
+        }
+    }
+    why = "unknown key '" + word + "'";
+    return false;
+}
+
+}  // namespace
+
+ScriptParse parseScript(const std::string& text, double frameSeconds) {
+    ScriptParse out;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) {
+        out.events.clear();
+        out.error = "script:" + std::to_string(lineNo) + ": " + why;
+        return out;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (auto hash = raw.find('#'); hash != std::string::npos) {
+            raw.erase(hash);
+        }
+        std::istringstream words(raw);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) {
+            w.push_back(s);
+        }
+        if (w.empty()) {
+            continue;
+        }
+        if (w.size() != 3) {
+            return fail("expected SECONDS ACTION KEY, got " + std::to_string(w.size()) + " words");
+        }
+        double t = 0;
+        auto [ptr, ec] = std::from_chars(w[0].data(), w[0].data() + w[0].size(), t);
+        if (ec != std::errc() || ptr != w[0].data() + w[0].size() || !std::isfinite(t) || t < 0) {
+            return fail("bad time '" + w[0] + "'");
+        }
+        if (w[1] != "press" && w[1] != "release" && w[1] != "tap") {
+            return fail("unknown action '" + w[1] + "' (press, release or tap)");
+        }
+        int code = 0;
+        bool dropped = false;
+        std::string why;
+        if (!parseKey(w[2], code, dropped, why)) {
+            return fail(why);
+        }
+        if (dropped) {
+            continue;
+        }
+        if (w[1] == "press" || w[1] == "tap") {
+            out.events.push_back({t, true, code, lineNo});
+        }
+        if (w[1] == "release") {
+            out.events.push_back({t, false, code, lineNo});
+        } else if (w[1] == "tap") {
+            out.events.push_back({t + frameSeconds, false, code, lineNo});
+        }
+    }
+    std::stable_sort(
+        out.events.begin(), out.events.end(),
+        [](const ScriptEvent& a, const ScriptEvent& b) { return a.seconds < b.seconds; });
+    return out;
+}
+
+}  // namespace host

@@ -1,0 +1,5 @@
+#include "title/TitlePlaceholderScene.h"
+
+engine::ScenePtr TitlePlaceholderScene::createScene() {
+    return engine::makeNode<TitlePlaceholderScene>();
+}
