@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/store/SettingsStore.h"
+
+namespace engine {
+
+// The typed values of a store, held in memory: every backend serves its reads from here.
+// A value is kept as a double, which holds every int and float exactly.
+class StoreValues {
+  public:
+    // The value of a key written with `asked`; nothing when the key was never written or
+    // holds another type (that mismatch is logged once per key).
+    std::optional<double> get(std::string_view key, StoreType asked);
+    // Returns false when the key already held exactly this type and value.
+    bool set(std::string_view key, StoreType type, double value);
+    std::vector<StoreEntry> entries() const;  // sorted by key
+    bool empty() const { return mSlots.empty(); }
+
+  private:
+    struct Slot {
+        StoreType type;
+        double value;
+    };
+    std::map<std::string, Slot, std::less<>> mSlots;
+    std::set<std::string, std::less<>> mMismatchLogged;
+};
+
+// A store whose reads come from StoreValues; a backend only persists the changed writes.
+class CachedStore : public SettingsStore {
+  public:
+    explicit CachedStore(StoreValues values) : mValues(std::move(values)) {}
+
+    bool getBool(std::string_view key, bool def) override;
+    int getInt(std::string_view key, int def) override;
+    float getFloat(std::string_view key, float def) override;
+    void setBool(std::string_view key, bool v) override;
+    void setInt(std::string_view key, int v) override;
+    void setFloat(std::string_view key, float v) override;
+    std::vector<StoreEntry> entries() const override { return mValues.entries(); }
+
+  protected:
+    // Called once the in-memory copy holds the new value, only when it changed.
+    virtual void persist(std::string_view key, StoreType type, double value) = 0;
+
+  private:
+    void write(std::string_view key, StoreType type, double value);
+
+    StoreValues mValues;
+};
+
+}  // namespace engine

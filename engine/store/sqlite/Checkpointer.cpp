@@ -1,0 +1,97 @@
+#include "engine/store/sqlite/Checkpointer.h"
+
+#include "engine/base/Log.h"
+#include "engine/store/sqlite/StoreFile.h"
+
+namespace engine::sqlite {
+
+std::unique_ptr<Checkpointer> Checkpointer::start(const std::string& path) {
+    int rc;
+    std::string why;
+    Db db = openDb(path, SQLITE_OPEN_READWRITE, rc, why);
+    if (db && (rc = configureConnection(db.get())) != SQLITE_OK) {
+        why = sqlite3_errmsg(db.get());
+        db.reset();
+    }
+    if (!db) {
+        logTagged(LogLevel::Error, "store", "no checkpoint thread for %s (%s)", path.c_str(),
+                  why.c_str());
+        return nullptr;
+    }
+    return std::unique_ptr<Checkpointer>(new Checkpointer(std::move(db)));
+}
+
+Checkpointer::Checkpointer(Db db) : mDb(std::move(db)), mThread([this] { run(); }) {}
+
+Checkpointer::~Checkpointer() {
+    {
+        std::lock_guard lock(mMutex);
+        mStop = true;
+    }
+    mWake.notify_one();
+    mThread.join();
+}
+
+void Checkpointer::noteWrite() {
+    {
+        std::lock_guard lock(mMutex);
+        if (mPending) {
+            return;
+        }
+        mPending = true;
+        mFirstPending = std::chrono::steady_clock::now();
+    }
+    mWake.notify_one();
+}
+
+void Checkpointer::flush() {
+    std::unique_lock lock(mMutex);
+    const std::uint64_t ticket = ++mFlushAsked;
+    mWake.notify_one();
+    mDone.wait(lock, [&] { return mFlushDone >= ticket; });
+}
+
+void Checkpointer::run() {
+    std::unique_lock lock(mMutex);
+    for (;;) {
+        auto flushWanted = [&] { return mStop || mFlushAsked > mFlushDone; };
+        mWake.wait(lock, [&] { return mPending || flushWanted(); });
+        if (!flushWanted()) {
+            mWake.wait_until(lock, mFirstPending + kDelay, flushWanted);
+        }
+        mPending = false;
+        const std::uint64_t asked = mFlushAsked;
+        const bool stop = mStop;
+        lock.unlock();
+        const bool complete = checkpoint();
+        lock.lock();
+        mFlushDone = asked;
+        mDone.notify_all();
+        if (stop) {
+            return;
+        }
+        if (!complete && !mPending) {
+            mPending = true;
+            mFirstPending = std::chrono::steady_clock::now();
+        }
+    }
+}
+
+bool Checkpointer::checkpoint() {
+    int logFrames = 0;
+    int copied = 0;
+    // Passive: never takes the write lock, so the main thread's writes never wait on it.
+    int rc = sqlite3_wal_checkpoint_v2(mDb.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames,
+                                       &copied);
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
+        if (!mFailing) {
+            logTagged(LogLevel::Error, "store", "checkpoint failed: %s", sqlite3_errmsg(mDb.get()));
+        }
+        mFailing = true;
+        return false;
+    }
+    mFailing = false;
+    return rc == SQLITE_OK && copied >= logFrames;
+}
+
+}  // namespace engine::sqlite

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/store/sqlite/Sqlite.h"
+
+namespace engine::sqlite {
+
+// Copies the log into the database file, syncing both, on its own thread and connection,
+// so that the writes on the main thread never wait for a disk sync.
+class Checkpointer {
+  public:
+    // A write is on disk at most this long after it returned, plus one checkpoint: the
+    // budget is a quarter of a second, and waiting gathers a burst of writes into one sync.
+    static constexpr std::chrono::milliseconds kDelay{100};
+
+    // Opens a second connection to the store; null (logged) if that fails.
+    static std::unique_ptr<Checkpointer> start(const std::string& path);
+    // Runs a last checkpoint and joins the thread.
+    ~Checkpointer();
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    // Main thread, after a write has committed.
+    void noteWrite();
+    // Returns once every write committed before the call has been checkpointed.
+    void flush();
+
+  private:
+    explicit Checkpointer(Db db);
+    void run();
+    bool checkpoint();  // false when frames are left in the log
+
+    Db mDb;  // used by the thread only
+    bool mFailing = false;
+
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    std::condition_variable mDone;
+    bool mStop = false;
+    bool mPending = false;
+    std::chrono::steady_clock::time_point mFirstPending;
+    std::uint64_t mFlushAsked = 0;
+    std::uint64_t mFlushDone = 0;
+
+    std::thread mThread;
+};
+
+}  // namespace engine::sqlite

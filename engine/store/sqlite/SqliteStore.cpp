@@ -1,0 +1,150 @@
+#include "engine/store/sqlite/SqliteStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/store/StoreValues.h"
+#include "engine/store/memory/MemoryStore.h"
+#include "engine/store/sqlite/Checkpointer.h"
+#include "engine/store/sqlite/StoreFile.h"
+
+namespace engine {
+namespace {
+
+using sqlite::Statement;
+
+// The statements of the write path, prepared once for the life of the connection.
+struct Writes {
+    Statement upsert;
+    Statement begin;
+    Statement commit;
+    Statement rollback;
+
+    explicit Writes(sqlite3* db)
+        : upsert(db,
+                 "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+                 "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                 true),
+          begin(db, "BEGIN", true),
+          commit(db, "COMMIT", true),
+          rollback(db, "ROLLBACK", true) {}
+    bool ok() const { return upsert.ok() && begin.ok() && commit.ok() && rollback.ok(); }
+};
+
+class SqliteStore final : public CachedStore {
+  public:
+    SqliteStore(sqlite::Db db, Writes writes, StoreValues values,
+                std::unique_ptr<sqlite::Checkpointer> checkpointer)
+        : CachedStore(std::move(values)),
+          mDb(std::move(db)),
+          mWrites(std::move(writes)),
+          mCheckpointer(std::move(checkpointer)) {}
+
+    ~SqliteStore() override {
+        if (mBatchDepth > 0) {
+            logTagged(LogLevel::Error, "store", "store closed inside a batch: committing it");
+            mBatchDepth = 1;
+            endBatch();
+        }
+        // The thread's last checkpoint runs before this connection closes.
+        mCheckpointer.reset();
+    }
+
+    // Implements SettingsStore
+    void beginBatch() override {
+        if (mBatchDepth++ == 0) {
+            check(mWrites.begin.run(), "begin a batch");
+        }
+    }
+
+    void endBatch() override {
+        if (mBatchDepth == 0) {
+            logTagged(LogLevel::Error, "store", "endBatch without beginBatch");
+            return;
+        }
+        if (--mBatchDepth > 0) {
+            return;
+        }
+        if (!check(mWrites.commit.run(), "commit a batch")) {
+            // Leave no transaction open: later writes would never commit.
+            mWrites.rollback.run();
+        }
+        noteWrite();
+    }
+
+    void flush() {
+        if (mCheckpointer) {
+            mCheckpointer->flush();
+        }
+    }
+
+  protected:
+    // Implements CachedStore
+    void persist(std::string_view key, StoreType type, double value) override {
+        sqlite3_stmt* stmt = mWrites.upsert.get();
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 2, storeTypeName(type), -1, SQLITE_STATIC);
+        sqlite3_bind_double(stmt, 3, value);
+        int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (!check(rc, "write", key) || mBatchDepth > 0) {
+            return;
+        }
+        noteWrite();
+    }
+
+  private:
+    bool check(int rc, const char* what, std::string_view key = {}) {
+        if (rc == SQLITE_DONE || rc == SQLITE_OK) {
+            return true;
+        }
+        std::string name(key);
+        logTagged(LogLevel::Error, "store", "cannot %s%s%s: %s", what, key.empty() ? "" : " ",
+                  name.c_str(), sqlite3_errmsg(mDb.get()));
+        return false;
+    }
+
+    void noteWrite() {
+        if (mCheckpointer) {
+            mCheckpointer->noteWrite();
+        }
+    }
+
+    sqlite::Db mDb;
+    Writes mWrites;
+    int mBatchDepth = 0;
+    std::unique_ptr<sqlite::Checkpointer> mCheckpointer;
+};
+
+}  // namespace
+
+std::unique_ptr<SettingsStore> openSqliteStore(const std::string& path) {
+    sqlite::OpenedFile file = sqlite::openStoreFile(path);
+    if (!file.db) {
+        return std::make_unique<MemoryStore>(std::move(file.values));
+    }
+    Writes writes(file.db.get());
+    if (!writes.ok()) {
+        logTagged(LogLevel::Error, "store",
+                  "settings store %s: cannot prepare writes (%s): progress is kept in memory only",
+                  path.c_str(), sqlite3_errmsg(file.db.get()));
+        return std::make_unique<MemoryStore>(std::move(file.values));
+    }
+    auto checkpointer = sqlite::Checkpointer::start(path);
+    if (!checkpointer) {
+        // Durable all the same, at the price of the occasional stall of an automatic checkpoint.
+        sqlite::runOnce(file.db.get(), "PRAGMA wal_autocheckpoint=1000");
+    }
+    return std::make_unique<SqliteStore>(std::move(file.db), std::move(writes),
+                                         std::move(file.values), std::move(checkpointer));
+}
+
+bool flushForTest(SettingsStore& store) {
+    auto* file = dynamic_cast<SqliteStore*>(&store);
+    if (!file) {
+        return false;
+    }
+    file->flush();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/store/SettingsStore.h"
+
+namespace engine {
+
+// The store kept in an SQLite file at `path`. Always returns a working store: a file that
+// is not a valid store is set aside as "<path>.corrupt-<UTC time>" and a fresh one made,
+// and when no file can be used at all the progress is kept in memory (both are logged).
+std::unique_ptr<SettingsStore> openSqliteStore(const std::string& path);
+
+// The store's log is cut back to this size each time it starts over after a checkpoint.
+constexpr std::uint64_t kStoreLogSizeLimit = 256 * 1024;
+
+// $TAVENOR_STORE, else $XDG_DATA_HOME/tavenor/save.db, else ~/.local/share/tavenor/save.db.
+// Creates the folder.
+std::string defaultStorePath();
+
+// Blocks until the store's checkpoint thread has copied every write made so far into the
+// database file and synced it. False when `store` is not a file store.
+bool flushForTest(SettingsStore& store);
+
+}  // namespace engine

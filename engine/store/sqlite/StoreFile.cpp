@@ -1,0 +1,313 @@
+#include "engine/store/sqlite/StoreFile.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/store/sqlite/SetAside.h"
+#include "engine/store/sqlite/SqliteStore.h"
+
+namespace engine::sqlite {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kSchema =
+    "CREATE TABLE IF NOT EXISTS settings ("
+    "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value REAL NOT NULL) WITHOUT ROWID";
+
+enum class Verdict {
+    Valid,     // our table, readable
+    Empty,     // a database with nothing in it yet
+    Damaged,   // not a valid store: set it aside
+    Unusable,  // cannot be used right now (locked, out of memory or space): leave it be
+};
+
+struct Check {
+    Verdict verdict = Verdict::Valid;
+    std::string reason;
+    StoreValues values;
+};
+
+Verdict verdictFor(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_INTERRUPT:
+            return Verdict::Unusable;
+        default:
+            return Verdict::Damaged;
+    }
+}
+
+Check failed(sqlite3* db, int rc, const char* what) {
+    return {verdictFor(rc), std::string(what) + ": " + sqlite3_errmsg(db), {}};
+}
+
+Check damaged(std::string reason) {
+    return {Verdict::Damaged, std::move(reason), {}};
+}
+
+std::string oneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    constexpr size_t kMax = 200;
+    if (text.size() > kMax) {
+        text.resize(kMax);
+        text += "...";
+    }
+    return text;
+}
+
+Check checkIntegrity(sqlite3* db) {
+    Statement stmt(db, "PRAGMA integrity_check(3)");
+    if (!stmt.ok()) {
+        return failed(db, stmt.prepareResult(), "cannot read it");
+    }
+    std::string report;
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        const unsigned char* line = sqlite3_column_text(stmt.get(), 0);
+        report += report.empty() ? "" : "; ";
+        report += line ? reinterpret_cast<const char*>(line) : "";
+    }
+    if (rc != SQLITE_DONE) {
+        return failed(db, rc, "integrity check stopped");
+    }
+    if (report != "ok") {
+        return damaged("integrity check: " + report);
+    }
+    return {};
+}
+
+// Our table with its three columns, in order, keyed by the text key.
+Check checkSchema(sqlite3* db) {
+    std::string objects;
+    int rc = runOnce(db, "SELECT count(*) FROM sqlite_schema", &objects);
+    if (rc != SQLITE_OK) {
+        return failed(db, rc, "cannot read the schema");
+    }
+    if (objects == "0") {
+        return {Verdict::Empty, "", {}};
+    }
+    Statement stmt(db,
+                   "SELECT name, upper(type), pk FROM pragma_table_info('settings') ORDER BY cid");
+    if (!stmt.ok()) {
+        return failed(db, stmt.prepareResult(), "cannot read the schema");
+    }
+    struct Column {
+        const char* name;
+        bool key;
+    };
+    static const Column kColumns[] = {{"key", true}, {"type", false}, {"value", false}};
+    size_t count = 0;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        auto name = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+        auto type = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 1));
+        bool key = sqlite3_column_int(stmt.get(), 2) != 0;
+        if (count >= std::size(kColumns) || !name || std::strcmp(name, kColumns[count].name) != 0 ||
+            key != kColumns[count].key || (key && (!type || std::strcmp(type, "TEXT") != 0))) {
+            return damaged(
+                "the settings table has other columns than (key TEXT PRIMARY KEY, type, value)");
+        }
+        ++count;
+    }
+    if (rc != SQLITE_DONE) {
+        return failed(db, rc, "cannot read the schema");
+    }
+    if (count == 0) {
+        return damaged("no settings table (another program's database?)");
+    }
+    if (count != std::size(kColumns)) {
+        return damaged(
+            "the settings table has other columns than (key TEXT PRIMARY KEY, type, value)");
+    }
+    return {};
+}
+
+bool typeFromName(const char* name, StoreType& type) {
+    for (StoreType t : {StoreType::Bool, StoreType::Int, StoreType::Float}) {
+        if (name && std::strcmp(name, storeTypeName(t)) == 0) {
+            type = t;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A value the typed reads can return as it is.
+bool fits(StoreType type, double v) {
+    switch (type) {
+        case StoreType::Bool:
+            return v == 0.0 || v == 1.0;
+        case StoreType::Int:
+            return v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX;
+        case StoreType::Float:
+            return std::isinf(v) || std::fabs(v) <= FLT_MAX;
+    }
+    return false;
+}
+
+Check readRows(sqlite3* db) {
+    Statement stmt(db, "SELECT key, type, value, typeof(key), typeof(value) FROM settings");
+    if (!stmt.ok()) {
+        return failed(db, stmt.prepareResult(), "cannot read the settings table");
+    }
+    Check check;
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        auto key = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+        auto typeName = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 1));
+        double value = sqlite3_column_double(stmt.get(), 2);
+        auto keyKind = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 3));
+        auto valueKind = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 4));
+        StoreType type;
+        bool numeric = valueKind && (std::strcmp(valueKind, "real") == 0 ||
+                                     std::strcmp(valueKind, "integer") == 0);
+        if (!key || std::strcmp(keyKind, "text") != 0 || !typeFromName(typeName, type) ||
+            !numeric || !fits(type, value)) {
+            return damaged("bad row for key \"" + std::string(key ? key : "(null)") + "\"");
+        }
+        check.values.set(key, type, value);
+    }
+    if (rc != SQLITE_DONE) {
+        return failed(db, rc, "cannot read the settings table");
+    }
+    return check;
+}
+
+Check checkStore(sqlite3* db) {
+    Check check = checkIntegrity(db);
+    if (check.verdict != Verdict::Valid) {
+        return check;
+    }
+    check = checkSchema(db);
+    if (check.verdict != Verdict::Valid) {
+        return check;
+    }
+    return readRows(db);
+}
+
+// Creates the table, then switches to WAL. In that order the database file holds the
+// table from the start: a database file still empty when its log is found gets the log
+// deleted, and the table with it.
+bool prepareFile(sqlite3* db, bool createTable, std::string& why) {
+    int rc = SQLITE_OK;
+    if (createTable && (rc = runOnce(db, kSchema)) != SQLITE_OK) {
+        why = std::string("cannot create the table: ") + sqlite3_errmsg(db);
+        return false;
+    }
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        why = "the file is read-only";
+        return false;
+    }
+    std::string mode;
+    if ((rc = runOnce(db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK || mode != "wal") {
+        why = std::string("cannot switch to WAL mode: ") + sqlite3_errmsg(db);
+        return false;
+    }
+    if ((rc = configureConnection(db)) != SQLITE_OK) {
+        why = std::string("cannot configure: ") + sqlite3_errmsg(db);
+        return false;
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return true;
+}
+
+OpenedFile createFresh(const std::string& path) {
+    int rc;
+    std::string why;
+    Db db = openDb(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc, why);
+    if (db && prepareFile(db.get(), true, why)) {
+        return {std::move(db), {}};
+    }
+    logTagged(LogLevel::Error, "store",
+              "cannot create settings store %s (%s): progress is kept in memory only", path.c_str(),
+              oneLine(why).c_str());
+    return {};
+}
+
+bool present(const std::string& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+// Removes a -wal or -shm that only our own check created: nothing was written to them.
+void removeIfNew(const std::string& path, bool wasThere) {
+    std::error_code ec;
+    if (!wasThere && fs::is_regular_file(path, ec)) {
+        fs::remove(path, ec);
+    }
+}
+
+}  // namespace
+
+int configureConnection(sqlite3* db) {
+    const std::string limit = "PRAGMA journal_size_limit=" + std::to_string(kStoreLogSizeLimit);
+    for (const char* sql :
+         {"PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=0", limit.c_str()}) {
+        if (int rc = runOnce(db, sql); rc != SQLITE_OK) {
+            return rc;
+        }
+    }
+    // Rides over the short locks of the other connection; nothing holds them for long.
+    sqlite3_busy_timeout(db, 100);
+    return SQLITE_OK;
+}
+
+OpenedFile openStoreFile(const std::string& path) {
+    if (!present(path)) {
+        return createFresh(path);
+    }
+    const bool hadWal = present(path + "-wal");
+    const bool hadShm = present(path + "-shm");
+    int rc;
+    std::string why;
+    Db db = openDb(path, SQLITE_OPEN_READWRITE, rc, why);
+    Check check{verdictFor(rc), "cannot open it: " + why, {}};
+    if (db) {
+        // Until the file is known good, closing must not checkpoint into it.
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        check = checkStore(db.get());
+    }
+    if (check.verdict == Verdict::Valid || check.verdict == Verdict::Empty) {
+        if (prepareFile(db.get(), check.verdict == Verdict::Empty, why)) {
+            return {std::move(db), std::move(check.values)};
+        }
+        logTagged(LogLevel::Error, "store",
+                  "settings store %s cannot be written (%s): progress is kept in memory only",
+                  path.c_str(), oneLine(why).c_str());
+        return {nullptr, std::move(check.values)};
+    }
+    if (check.verdict == Verdict::Unusable) {
+        logTagged(LogLevel::Error, "store",
+                  "settings store %s cannot be used now (%s): progress is kept in memory only",
+                  path.c_str(), oneLine(check.reason).c_str());
+        return {};
+    }
+    db.reset();
+    removeIfNew(path + "-wal", hadWal);
+    removeIfNew(path + "-shm", hadShm);
+    std::string target;
+    if (!setAside(path, target, why)) {
+        logTagged(LogLevel::Error, "store",
+                  "settings store %s is not a valid store (%s) and cannot be set aside (%s): "
+                  "progress is kept in memory only",
+                  path.c_str(), oneLine(check.reason).c_str(), why.c_str());
+        return {};
+    }
+    logTagged(LogLevel::Error, "store",
+              "settings store %s is not a valid store (%s): moved it to %s and started a fresh one",
+              path.c_str(), oneLine(check.reason).c_str(), target.c_str());
+    return createFresh(path);
+}
+
+}  // namespace engine::sqlite

@@ -1,0 +1,52 @@
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/store/sqlite/SqliteStore.h"
+
+namespace engine {
+namespace {
+
+std::string fromEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string homeDir() {
+    std::string home = fromEnv("HOME");
+    if (home.empty()) {
+        if (const passwd* pw = getpwuid(getuid())) {
+            home = pw->pw_dir;
+        }
+    }
+    return home;
+}
+
+}  // namespace
+
+std::string defaultStorePath() {
+    std::filesystem::path path = fromEnv("TAVENOR_STORE");
+    if (path.empty()) {
+        // Relative values are to be ignored, as for every XDG variable.
+        std::filesystem::path data = fromEnv("XDG_DATA_HOME");
+        if (data.empty() || data.is_relative()) {
+            data = std::filesystem::path(homeDir()) / ".local" / "share";
+        }
+        path = data / "tavenor" / "save.db";
+    }
+    if (path.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        if (ec) {
+            logTagged(LogLevel::Error, "store", "cannot create folder %s: %s",
+                      path.parent_path().c_str(), ec.message().c_str());
+        }
+    }
+    return path.string();
+}
+
+}  // namespace engine

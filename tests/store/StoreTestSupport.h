@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace storetest {
+
+namespace fs = std::filesystem;
+
+// A fresh folder for one test, removed afterwards.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const fs::path& path() const { return mPath; }
+    std::string file(const std::string& name) const { return (mPath / name).string(); }
+
+  private:
+    fs::path mPath;
+};
+
+struct LogLine {
+    engine::LogLevel level;
+    std::string tag;
+    std::string text;
+};
+
+// Collects the log lines written while it lives.
+class LogCapture {
+  public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    const std::vector<LogLine>& lines() const { return mLines; }
+
+  private:
+    std::vector<LogLine> mLines;
+};
+
+std::string readBytes(const std::string& path);
+void writeBytes(const std::string& path, const std::string& bytes);
+// Runs SQL on a database file through the sqlite3 command-line program.
+void runSql(const std::string& path, const std::string& sql);
+// Names in `dir` that start with `prefix`, sorted.
+std::vector<std::string> namesStartingWith(const fs::path& dir, const std::string& prefix);
+
+}  // namespace storetest

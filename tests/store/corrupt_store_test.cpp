@@ -1,0 +1,195 @@
+// Files that are not a valid store are set aside, byte for byte, and a fresh store made.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "StoreTestSupport.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/store/sqlite/SetAside.h"
+#include "engine/store/sqlite/SqliteStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using storetest::LogCapture;
+using storetest::readBytes;
+using storetest::writeBytes;
+
+std::string randomBytes(size_t n, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::string bytes(n, '\0');
+    for (char& c : bytes) {
+        c = static_cast<char>(rng() & 0xff);
+    }
+    return bytes;
+}
+
+// A real store with enough keys to fill several pages, closed cleanly.
+std::string realStoreBytes(const std::string& path) {
+    {
+        auto store = engine::openSqliteStore(path);
+        for (int i = 0; i < 400; ++i) {
+            store->setInt("HeroWeapondsLevel_Hero-" + std::to_string(i) + "_Weaponds-0", i);
+        }
+    }
+    return readBytes(path);
+}
+
+constexpr size_t kPage = 4096;
+
+struct DamageCase {
+    const char* name;
+    // Leaves the damaged file (and maybe its log) at the path.
+    std::function<void(const std::string& path)> make;
+    const char* reason;  // part of the logged reason
+};
+
+const DamageCase kDamageCases[] = {
+    {"garbage", [](const std::string& p) { writeBytes(p, randomBytes(3 * kPage, 1)); },
+     "not a database"},
+    {"garbage_with_log",
+     [](const std::string& p) {
+         writeBytes(p, randomBytes(2 * kPage, 2));
+         writeBytes(p + "-wal", randomBytes(kPage + 100, 3));
+     },
+     "not a database"},
+    {"truncated",
+     [](const std::string& p) {
+         std::string bytes = realStoreBytes(p);
+         ASSERT_GT(bytes.size(), 4 * kPage);
+         writeBytes(p, bytes.substr(0, bytes.size() / 2 + 100));
+     },
+     "malformed"},
+    {"damaged_page",
+     [](const std::string& p) {
+         std::string bytes = realStoreBytes(p);
+         ASSERT_GT(bytes.size(), 4 * kPage);
+         bytes.replace(2 * kPage, 200, std::string(200, '\x5a'));
+         writeBytes(p, bytes);
+     },
+     "malformed"},
+    {"foreign_database",
+     [](const std::string& p) {
+         storetest::runSql(p,
+                           "CREATE TABLE scores (name TEXT, points INTEGER);"
+                           "INSERT INTO scores VALUES ('ann', 10);");
+     },
+     "no settings table"},
+    {"wrong_columns",
+     [](const std::string& p) {
+         storetest::runSql(p,
+                           "CREATE TABLE settings (key TEXT PRIMARY KEY, value REAL);"
+                           "INSERT INTO settings VALUES ('GameGold', 5);");
+     },
+     "other columns"},
+    {"unknown_type_in_a_row",
+     [](const std::string& p) {
+         storetest::runSql(p,
+                           "CREATE TABLE settings (key TEXT PRIMARY KEY, type TEXT, value REAL);"
+                           "INSERT INTO settings VALUES ('GameGold', 'string', 5);");
+     },
+     "bad row for key \"GameGold\""},
+};
+
+class CorruptStoreTest : public testing::TestWithParam<DamageCase> {
+  protected:
+    storetest::TempDir dir;
+    std::string path = dir.file("save.db");
+};
+
+TEST_P(CorruptStoreTest, IsSetAsideAndAFreshStoreStarts) {
+    GetParam().make(path);
+    if (HasFatalFailure()) {
+        return;
+    }
+    const std::string original = readBytes(path);
+    const bool hadLog = fs::exists(path + "-wal");
+    const std::string originalLog = hadLog ? readBytes(path + "-wal") : "";
+
+    LogCapture log;
+    auto store = engine::openSqliteStore(path);
+
+    auto aside = storetest::namesStartingWith(dir.path(), "save.db.corrupt-");
+    ASSERT_FALSE(aside.empty());
+    const std::string asideName = aside[0];
+    EXPECT_TRUE(std::regex_match(asideName, std::regex(R"(save\.db\.corrupt-\d{8}T\d{6}Z)")))
+        << asideName;
+    const std::string asidePath = dir.file(asideName);
+    EXPECT_EQ(readBytes(asidePath), original);
+    if (hadLog) {
+        EXPECT_EQ(readBytes(asidePath + "-wal"), originalLog);
+    } else {
+        EXPECT_FALSE(fs::exists(asidePath + "-wal"));
+    }
+
+    ASSERT_EQ(log.lines().size(), 1u);
+    const auto& line = log.lines()[0];
+    EXPECT_EQ(line.level, engine::LogLevel::Error);
+    EXPECT_EQ(line.tag, "store");
+    EXPECT_NE(line.text.find(path + " "), std::string::npos) << line.text;
+    EXPECT_NE(line.text.find(asidePath), std::string::npos) << line.text;
+    EXPECT_NE(line.text.find(GetParam().reason), std::string::npos) << line.text;
+
+    // The fresh store is a real file store, empty, that keeps what it is given.
+    ASSERT_TRUE(engine::flushForTest(*store));
+    EXPECT_TRUE(store->entries().empty());
+    store->setInt("GameGold", 77);
+    store.reset();
+    LogCapture reopenLog;
+    auto reopened = engine::openSqliteStore(path);
+    EXPECT_EQ(reopened->getInt("GameGold", 0), 77);
+    EXPECT_TRUE(reopenLog.lines().empty());
+    EXPECT_EQ(readBytes(asidePath), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CorruptStoreTest, testing::ValuesIn(kDamageCases),
+                         [](const testing::TestParamInfo<DamageCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(SetAsideTest, StampIsUtcToTheSecond) {
+    using namespace std::chrono;
+    auto when =
+        sys_days{year{2026} / 12 / 23} + hours{4} + minutes{15} + seconds{7} + milliseconds{900};
+    EXPECT_EQ(engine::sqlite::utcStamp(when), "20261223T041507Z");
+}
+
+TEST(SetAsideTest, NameSkipsEveryNameAlreadyTaken) {
+    storetest::TempDir dir;
+    const std::string path = dir.file("save.db");
+    const std::string base = path + ".corrupt-20261223T041500Z";
+    EXPECT_EQ(engine::sqlite::setAsideName(path, "20261223T041500Z"), base);
+    writeBytes(base, "x");
+    EXPECT_EQ(engine::sqlite::setAsideName(path, "20261223T041500Z"), base + "-2");
+    // A log left with that name blocks it too, or a later open would pair them up.
+    writeBytes(base + "-2-wal", "x");
+    EXPECT_EQ(engine::sqlite::setAsideName(path, "20261223T041500Z"), base + "-3");
+}
+
+TEST(SetAsideTest, SecondDamagedFileInTheSameSecondKeepsTheFirst) {
+    storetest::TempDir dir;
+    const std::string path = dir.file("save.db");
+    const std::string first = randomBytes(kPage, 10);
+    const std::string second = randomBytes(kPage, 11);
+    writeBytes(path, first);
+    LogCapture log;
+    engine::openSqliteStore(path).reset();
+    fs::remove(path);
+    writeBytes(path, second);
+    engine::openSqliteStore(path).reset();
+
+    auto aside = storetest::namesStartingWith(dir.path(), "save.db.corrupt-");
+    ASSERT_EQ(aside.size(), 2u);
+    std::set<std::string> contents{readBytes(dir.file(aside[0])), readBytes(dir.file(aside[1]))};
+    EXPECT_EQ(contents, (std::set<std::string>{first, second}));
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
+}  // namespace
