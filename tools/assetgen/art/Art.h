@@ -1,0 +1,21 @@
+#pragma once
+// One entry point per part of the resource tree.
+
+#include "Output.h"
+
+namespace assetgen {
+
+void makeBitmapFonts(Output& out);
+void makeBoxes(Output& out);
+void makeBattle(Output& out);
+void makeCannon(Output& out);
+void makeHeroes(Output& out);
+void makeHeroPanel(Output& out);
+void makeHub(Output& out);
+void makeLoading(Output& out);
+void makeMonsters(Output& out);
+void makeSkinPanel(Output& out);
+void makeTitle(Output& out);
+void makeWeaponPanel(Output& out);
+
+}  // namespace assetgen
