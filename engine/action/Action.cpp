@@ -39,11 +39,16 @@ void MoveTo::update(double t) {
 
 void MoveBy::start(Node* target) {
     IntervalAction::start(target);
-    mFrom = target->getPosition();
+    mStart = mPrevious = target->getPosition();
 }
 
+// Whatever else moved the node since the last step moves our start too, so that moves
+// running together on one node add up; alone, the path is exactly start + delta * t.
 void MoveBy::update(double t) {
-    mTarget->setPosition(mFrom + mDelta * static_cast<float>(t));
+    Vec2 now = mTarget->getPosition();
+    mStart = mStart + (now - mPrevious);
+    mPrevious = mStart + mDelta * static_cast<float>(t);
+    mTarget->setPosition(mPrevious);
 }
 
 void CallFunc::start(Node* target) {

@@ -74,7 +74,8 @@ class MoveBy : public IntervalAction {
     void update(double progress) override;
 
   private:
-    Vec2 mFrom, mDelta;
+    Vec2 mDelta;
+    Vec2 mStart, mPrevious;
 };
 
 class DelayTime : public IntervalAction {

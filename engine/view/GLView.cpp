@@ -38,8 +38,13 @@ Size GLView::getVisibleSize() const {
     if (mPolicy != ResolutionPolicy::NoBorder) {
         return mDesign;
     }
-    return {std::min(mDesign.width, mFrameSize.width / mScale),
-            std::min(mDesign.height, mFrameSize.height / mScale)};
+    // The axis the scale was taken from shows the whole design length, exactly.
+    double sx = static_cast<double>(mFrameSize.width) / mDesign.width;
+    double sy = static_cast<double>(mFrameSize.height) / mDesign.height;
+    if (sx >= sy) {
+        return {mDesign.width, static_cast<float>(mFrameSize.height / sx)};
+    }
+    return {static_cast<float>(mFrameSize.width / sy), mDesign.height};
 }
 
 Vec2 GLView::getVisibleOrigin() const {
