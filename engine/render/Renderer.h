@@ -17,7 +17,8 @@ struct Color {
 // One textured quad: the src rectangle of a picture (pixels, top-left origin) drawn over the
 // local rectangle (0, 0)..(src width, src height), mapped by toWorld into design space.
 struct ImageQuad {
-    const std::string* file = nullptr;  // the picture's resolved path
+    // The picture's resolved path; null with a magenta tint is a solid box (a missing picture).
+    const std::string* file = nullptr;
     Rect src;
     Affine toWorld;
     float opacity = 1;

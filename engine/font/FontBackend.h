@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+// Measures (and, in a window backend, rasterises) text in the platform's system fonts.
+// Hosts plug a backend in; without one the null backend's fixed metrics apply.
+class FontBackend {
+  public:
+    virtual ~FontBackend() = default;
+    // Width of one line of UTF-8 text in design units.
+    virtual float lineWidth(std::string_view text, std::string_view font, float size) = 0;
+    // Distance between two lines of the font at this size.
+    virtual float lineHeight(std::string_view font, float size) = 0;
+};
+
+FontBackend& fontBackend();
+// An empty pointer brings back the null backend.
+void setFontBackend(std::unique_ptr<FontBackend> backend);
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/res/BMFont.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// Text in a bitmap font (.fnt), left aligned with no line width limit, centred on its
+// position by default. A font that does not load shows as a magenta box.
+class BMLabel : public Node {
+  public:
+    static std::shared_ptr<BMLabel> create(const std::string& text, const std::string& fntFile) {
+        return makeNode<BMLabel>(text, fntFile);
+    }
+
+    bool init(const std::string& text, const std::string& fntFile);
+    const char* className() const override { return "BMLabel"; }
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return mText; }
+    const std::string& getFontName() const { return mFontName; }
+    bool hasFont() const { return mFont != nullptr; }
+
+    void draw(Renderer& renderer, const Affine& toWorld, float opacity) override;
+    void dumpProperties(nlohmann::json& out) const override;
+
+  private:
+    void layout();
+
+    std::string mText;
+    std::string mFontName;
+    std::shared_ptr<const BMFont> mFont;
+};
+
+}  // namespace engine

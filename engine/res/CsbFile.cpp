@@ -1,0 +1,413 @@
+#include "engine/res/CsbFile.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <unordered_map>
+
+#include "engine/res/FileUtils.h"
+#include "engine/res/ResourceLog.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// Reads the document into a CsbFile; the first fault stops it with its JSON path.
+class Reader {
+  public:
+    // Far beyond any design coordinate; keeps the float conversion defined.
+    static constexpr double kLimit = 1e9;
+    std::string error;
+
+    bool fail(const std::string& where, const std::string& what) {
+        error = where + ": " + what;
+        return false;
+    }
+
+    const json* member(const json& obj, const char* key, const std::string& where) {
+        auto it = obj.find(key);
+        if (it == obj.end()) {
+            fail(where, std::string("missing \"") + key + "\"");
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    bool string(const json& obj, const char* key, const std::string& where, std::string& out) {
+        const json* v = member(obj, key, where);
+        if (!v) {
+            return false;
+        }
+        if (!v->is_string()) {
+            return fail(where + "." + key, "must be a string, not " + std::string(v->type_name()));
+        }
+        out = v->get<std::string>();
+        return true;
+    }
+
+    bool number(const json& v, const std::string& where, float& out) {
+        if (!v.is_number()) {
+            return fail(where, "must be a number, not " + std::string(v.type_name()));
+        }
+        double d = v.get<double>();
+        if (!(d > -kLimit && d < kLimit)) {
+            return fail(where, "number out of range");
+        }
+        out = static_cast<float>(d);
+        return true;
+    }
+
+    bool number(const json& obj, const char* key, const std::string& where, float& out) {
+        const json* v = member(obj, key, where);
+        return v && number(*v, where + "." + key, out);
+    }
+
+    bool integer(const json& v, const std::string& where, int& out) {
+        if (!v.is_number_integer()) {
+            return fail(where, "must be an integer, not " + std::string(v.type_name()));
+        }
+        auto n = v.get<long long>();
+        if (v.is_number_unsigned() ? v.get<unsigned long long>() > 1000000000ull
+                                   : (n < -kLimit || n > kLimit)) {
+            return fail(where, "integer out of range");
+        }
+        out = static_cast<int>(n);
+        return true;
+    }
+
+    bool integer(const json& obj, const char* key, const std::string& where, int& out) {
+        const json* v = member(obj, key, where);
+        return v && integer(*v, where + "." + key, out);
+    }
+
+    bool boolean(const json& v, const std::string& where, bool& out) {
+        if (!v.is_boolean()) {
+            return fail(where, "must be true or false, not " + std::string(v.type_name()));
+        }
+        out = v.get<bool>();
+        return true;
+    }
+
+    bool pair(const json& v, const std::string& where, Vec2& out) {
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
+            return fail(where, "must be [number, number]");
+        }
+        return number(v[0], where + "[0]", out.x) && number(v[1], where + "[1]", out.y);
+    }
+
+    bool pair(const json& obj, const char* key, const std::string& where, Vec2& out) {
+        const json* v = member(obj, key, where);
+        return v && pair(*v, where + "." + key, out);
+    }
+
+    bool image(const json& v, const std::string& where, CsbImage& out) {
+        if (v.is_string()) {
+            out.file = v.get<std::string>();
+            if (out.file.empty()) {
+                return fail(where, "picture file name is empty");
+            }
+            return true;
+        }
+        if (v.is_object()) {
+            if (!string(v, "atlas", where, out.atlas) || !string(v, "frame", where, out.frame)) {
+                return false;
+            }
+            if (out.atlas.empty() || out.frame.empty()) {
+                return fail(where, "atlas and frame must not be empty");
+            }
+            return true;
+        }
+        return fail(where, "must be a file name or {\"atlas\", \"frame\"}, not " +
+                               std::string(v.type_name()));
+    }
+
+    bool node(const json& v, const std::string& where, CsbNode& out, std::set<std::string>& names) {
+        if (!v.is_object()) {
+            return fail(where, "a node must be an object");
+        }
+        std::string type;
+        if (!string(v, "name", where, out.name) || !string(v, "type", where, type)) {
+            return false;
+        }
+        std::string here = where + " \"" + out.name + "\"";
+        if (out.name.empty()) {
+            return fail(where, "name is empty");
+        }
+        if (!names.insert(out.name).second) {
+            return fail(here, "name used by another node of the file");
+        }
+        if (type != "Node" && type != "Sprite") {
+            return fail(here, "type must be \"Node\" or \"Sprite\", not \"" + type + "\"");
+        }
+        out.sprite = type == "Sprite";
+        auto image = v.find("image");
+        if (out.sprite) {
+            if (image == v.end()) {
+                return fail(here, "a Sprite needs an image");
+            }
+            if (!this->image(*image, here + ".image", out.image)) {
+                return false;
+            }
+        } else if (image != v.end()) {
+            return fail(here, "a Node has no image");
+        }
+        if (!number(v, "x", here, out.position.x) || !number(v, "y", here, out.position.y) ||
+            !pair(v, "anchor", here, out.anchor) || !pair(v, "scale", here, out.scale) ||
+            !number(v, "rotation", here, out.rotation) || !integer(v, "z", here, out.z)) {
+            return false;
+        }
+        const json* visible = member(v, "visible", here);
+        if (!visible || !boolean(*visible, here + ".visible", out.visible)) {
+            return false;
+        }
+        const json* children = member(v, "children", here);
+        if (!children) {
+            return false;
+        }
+        if (!children->is_array()) {
+            return fail(here + ".children", "must be an array");
+        }
+        for (size_t i = 0; i < children->size(); ++i) {
+            out.children.emplace_back();
+            if (!node((*children)[i], here + ".children[" + std::to_string(i) + "]",
+                      out.children.back(), names)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool property(const std::string& name, CsbProperty& out) {
+        static const std::unordered_map<std::string, CsbProperty> kNames = {
+            {"position", CsbProperty::Position},
+            {"scale", CsbProperty::Scale},
+            {"rotation", CsbProperty::Rotation},
+            {"visible", CsbProperty::Visible},
+            {"image", CsbProperty::Image}};
+        auto it = kNames.find(name);
+        if (it == kNames.end()) {
+            return false;
+        }
+        out = it->second;
+        return true;
+    }
+
+    bool key(const json& v, const std::string& where, CsbProperty prop, CsbKey& out) {
+        if (!v.is_object()) {
+            return fail(where, "a key must be an object");
+        }
+        if (!integer(v, "frame", where, out.frame)) {
+            return false;
+        }
+        const json* value = member(v, "value", where);
+        if (!value) {
+            return false;
+        }
+        std::string at = where + ".value";
+        switch (prop) {
+            case CsbProperty::Position:
+            case CsbProperty::Scale:
+                return pair(*value, at, out.vec);
+            case CsbProperty::Rotation:
+                return number(*value, at, out.number);
+            case CsbProperty::Visible:
+                return boolean(*value, at, out.flag);
+            case CsbProperty::Image:
+                return image(*value, at, out.image);
+        }
+        return false;
+    }
+
+    bool timeline(const json& v, CsbFile& file, const std::set<std::string>& names) {
+        const std::string where = "timeline";
+        if (!v.is_object()) {
+            return fail(where, "must be an object");
+        }
+        if (!integer(v, "fps", where, file.fps) || !integer(v, "duration", where, file.duration)) {
+            return false;
+        }
+        if (file.fps <= 0) {
+            return fail(where + ".fps", "must be above 0");
+        }
+        if (file.duration <= 0) {
+            return fail(where + ".duration", "must be above 0");
+        }
+        const json* anims = member(v, "animations", where);
+        if (!anims) {
+            return false;
+        }
+        if (!anims->is_array()) {
+            return fail(where + ".animations", "must be an array");
+        }
+        std::set<std::string> animNames;
+        for (size_t i = 0; i < anims->size(); ++i) {
+            std::string at = where + ".animations[" + std::to_string(i) + "]";
+            const json& a = (*anims)[i];
+            if (!a.is_object()) {
+                return fail(at, "must be an object");
+            }
+            CsbAnimation anim;
+            if (!string(a, "name", at, anim.name) || !integer(a, "start", at, anim.start) ||
+                !integer(a, "end", at, anim.end)) {
+                return false;
+            }
+            if (anim.start < 0 || anim.start > anim.end || anim.end >= file.duration) {
+                return fail(at + " \"" + anim.name + "\"",
+                            "frames " + std::to_string(anim.start) + ".." +
+                                std::to_string(anim.end) + " are not within 0.." +
+                                std::to_string(file.duration - 1) + " in order");
+            }
+            if (!animNames.insert(anim.name).second) {
+                return fail(at, "animation \"" + anim.name + "\" named twice");
+            }
+            file.animations.push_back(anim);
+        }
+        const json* tracks = member(v, "tracks", where);
+        if (!tracks) {
+            return false;
+        }
+        if (!tracks->is_array()) {
+            return fail(where + ".tracks", "must be an array");
+        }
+        std::set<std::pair<std::string, int>> seen;
+        for (size_t i = 0; i < tracks->size(); ++i) {
+            std::string at = where + ".tracks[" + std::to_string(i) + "]";
+            const json& t = (*tracks)[i];
+            if (!t.is_object()) {
+                return fail(at, "must be an object");
+            }
+            CsbTrack track;
+            std::string prop;
+            if (!string(t, "node", at, track.node) || !string(t, "property", at, prop)) {
+                return false;
+            }
+            if (!names.count(track.node)) {
+                return fail(at, "node \"" + track.node + "\" is not in the file");
+            }
+            if (!property(prop, track.property)) {
+                return fail(at, "unknown property \"" + prop + "\"");
+            }
+            if (!seen.insert({track.node, static_cast<int>(track.property)}).second) {
+                return fail(at, "a second track for " + track.node + " " + prop);
+            }
+            const json* keys = member(t, "keys", at);
+            if (!keys) {
+                return false;
+            }
+            if (!keys->is_array() || keys->empty()) {
+                return fail(at + ".keys", "must be a non-empty array");
+            }
+            for (size_t k = 0; k < keys->size(); ++k) {
+                CsbKey key;
+                std::string kat = at + ".keys[" + std::to_string(k) + "]";
+                if (!this->key((*keys)[k], kat, track.property, key)) {
+                    return false;
+                }
+                if (!track.keys.empty() && key.frame <= track.keys.back().frame) {
+                    return fail(kat, "frames must increase strictly");
+                }
+                track.keys.push_back(std::move(key));
+            }
+            file.tracks.push_back(std::move(track));
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+const CsbAnimation* CsbFile::animation(const std::string& name) const {
+    for (const auto& a : animations) {
+        if (a.name == name) {
+            return &a;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const CsbFile> CsbFile::parse(const std::string& text, const std::string& source,
+                                              std::string& error) {
+    json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded()) {
+        error = "not valid JSON";
+        return nullptr;
+    }
+    Reader r;
+    auto file = std::make_shared<CsbFile>();
+    file->source = source;
+    std::string format;
+    int version = 0;
+    if (!doc.is_object()) {
+        error = "the document must be a JSON object";
+        return nullptr;
+    }
+    if (!r.string(doc, "format", "document", format) ||
+        !r.integer(doc, "version", "document", version)) {
+        error = r.error;
+        return nullptr;
+    }
+    if (format != "tavenor-csb") {
+        error = "format is \"" + format + "\", not \"tavenor-csb\"";
+        return nullptr;
+    }
+    if (version != 1) {
+        error = "version " + std::to_string(version) + " is not supported (only 1)";
+        return nullptr;
+    }
+    std::set<std::string> names;
+    const json* root = r.member(doc, "root", "document");
+    const json* timeline = root ? r.member(doc, "timeline", "document") : nullptr;
+    if (!root || !timeline || !r.node(*root, "root", file->root, names) ||
+        !r.timeline(*timeline, *file, names)) {
+        error = r.error;
+        return nullptr;
+    }
+    return file;
+}
+
+namespace {
+std::unordered_map<std::string, std::shared_ptr<const CsbFile>>& csbCache() {
+    static std::unordered_map<std::string, std::shared_ptr<const CsbFile>> c;
+    return c;
+}
+}  // namespace
+
+std::shared_ptr<const CsbFile> readCsb(const std::string& fileName, std::string& error) {
+    std::string path = files().fullPathFor(fileName);
+    if (path.empty()) {
+        error = "editor file \"" + fileName + "\": not found in the resource root or search paths";
+        return nullptr;
+    }
+    auto text = files().readFile(path);
+    if (!text) {
+        error = "editor file \"" + fileName + "\": cannot be read";
+        return nullptr;
+    }
+    std::string fault;
+    auto file = CsbFile::parse(*text, fileName, fault);
+    if (!file) {
+        error = "editor file \"" + fileName + "\": " + fault;
+    }
+    return file;
+}
+
+std::shared_ptr<const CsbFile> loadCsb(const std::string& fileName) {
+    auto& c = csbCache();
+    if (auto it = c.find(fileName); it != c.end()) {
+        return it->second;
+    }
+    std::string error;
+    auto file = readCsb(fileName, error);
+    if (!file) {
+        reportResourceError(error);
+        return nullptr;
+    }
+    c.emplace(fileName, file);
+    return file;
+}
+
+void clearCsbCache() {
+    csbCache().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// What a picture file's header says, read without decoding pixels.
+struct ImageInfo {
+    std::string path;  // the resolved path it was read from
+    int width = 0;
+    int height = 0;
+    std::string error;  // empty when the header is good
+    bool ok() const { return error.empty(); }
+};
+
+// Reads the size of a PNG (IHDR) or a baseline or progressive JPEG (SOF marker) from its
+// bytes. A picture cut short or damaged gives an error naming what is wrong.
+ImageInfo parseImageHeader(std::string_view bytes);
+
+// The header of the file at this resolved path, read once and kept by path.
+std::shared_ptr<const ImageInfo> imageInfo(const std::string& resolvedPath);
+void clearImageInfoCache();
+
+}  // namespace engine

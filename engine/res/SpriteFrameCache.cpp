@@ -1,0 +1,195 @@
+#include "engine/res/SpriteFrameCache.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <pugixml.hpp>
+
+#include "engine/res/FileUtils.h"
+#include "engine/res/ImageInfo.h"
+#include "engine/res/ResourceLog.h"
+
+namespace engine {
+namespace {
+
+// "{{x,y},{w,h}}" and "{a,b}" of the property-list sheet format.
+bool parseRect(const char* s, Rect& out) {
+    float x, y, w, h;
+    char end;
+    if (std::sscanf(s, " { { %f , %f } , { %f , %f } %c", &x, &y, &w, &h, &end) != 5 ||
+        end != '}') {
+        return false;
+    }
+    out = Rect(x, y, w, h);
+    return true;
+}
+
+bool parsePair(const char* s, float& a, float& b) {
+    char end;
+    return std::sscanf(s, " { %f , %f %c", &a, &b, &end) == 3 && end == '}';
+}
+
+// The value element that follows <key>name</key> in a <dict>.
+pugi::xml_node dictValue(pugi::xml_node dict, const char* name) {
+    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
+        if (std::string_view(key.text().get()) == name) {
+            return key.next_sibling();
+        }
+    }
+    return {};
+}
+
+std::string rectText(Rect r) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "{{%g,%g},{%g,%g}}", r.origin.x, r.origin.y, r.size.width,
+                  r.size.height);
+    return buf;
+}
+
+// The texture sits beside the list; the search paths are the fallback.
+std::string resolveTexture(const std::string& plistPath, const std::string& name) {
+    std::error_code ec;
+    std::filesystem::path beside = std::filesystem::path(plistPath).parent_path() / name;
+    if (std::filesystem::is_regular_file(beside, ec)) {
+        return beside.string();
+    }
+    return files().fullPathFor(name);
+}
+
+}  // namespace
+
+SpriteFrameCache& SpriteFrameCache::instance() {
+    static SpriteFrameCache c;
+    return c;
+}
+
+SpriteFrameCache::Parsed SpriteFrameCache::parse(const std::string& plistFile) {
+    Parsed out;
+    auto fail = [&](const std::string& what) {
+        out.frames.clear();
+        out.error = "atlas \"" + plistFile + "\": " + what;
+        return out;
+    };
+    std::string path = files().fullPathFor(plistFile);
+    if (path.empty()) {
+        return fail("not found in the resource root or search paths");
+    }
+    auto text = files().readFile(path);
+    if (!text) {
+        return fail("cannot be read");
+    }
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
+    if (!parsed) {
+        return fail(std::string("not valid XML: ") + parsed.description() + " at byte " +
+                    std::to_string(parsed.offset));
+    }
+    pugi::xml_node root = doc.child("plist").child("dict");
+    if (!root) {
+        return fail("no <plist><dict> root");
+    }
+    pugi::xml_node meta = dictValue(root, "metadata");
+    if (std::string_view(meta.name()) != "dict") {
+        return fail("no metadata dict");
+    }
+    std::string textureName = dictValue(meta, "textureFileName").text().get();
+    if (textureName.empty()) {
+        return fail("metadata has no textureFileName");
+    }
+    float metaW, metaH;
+    if (!parsePair(dictValue(meta, "size").text().get(), metaW, metaH)) {
+        return fail("metadata size is not \"{w,h}\"");
+    }
+    std::string texturePath = resolveTexture(path, textureName);
+    if (texturePath.empty()) {
+        return fail("texture \"" + textureName + "\" not found");
+    }
+    auto info = imageInfo(texturePath);
+    if (!info->ok()) {
+        return fail("texture \"" + textureName + "\": " + info->error);
+    }
+    if (static_cast<int>(metaW) != info->width || static_cast<int>(metaH) != info->height) {
+        return fail("metadata size " + std::to_string(static_cast<int>(metaW)) + "x" +
+                    std::to_string(static_cast<int>(metaH)) + " differs from texture \"" +
+                    textureName + "\" of " + std::to_string(info->width) + "x" +
+                    std::to_string(info->height));
+    }
+    pugi::xml_node frames = dictValue(root, "frames");
+    if (std::string_view(frames.name()) != "dict") {
+        return fail("no frames dict");
+    }
+    auto shared = std::make_shared<const std::string>(texturePath);
+    for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
+        std::string name = key.text().get();
+        pugi::xml_node entry = key.next_sibling();
+        if (std::string_view(entry.name()) != "dict") {
+            return fail("frame \"" + name + "\" is not a dict");
+        }
+        SpriteFrame frame;
+        frame.name = name;
+        frame.texturePath = shared;
+        const char* rectText_ = dictValue(entry, "frame").text().get();
+        if (!parseRect(rectText_, frame.rect)) {
+            return fail("frame \"" + name + "\": frame \"" + rectText_ +
+                        "\" is not \"{{x,y},{w,h}}\"");
+        }
+        Rect r = frame.rect;
+        if (r.origin.x < 0 || r.origin.y < 0 || r.size.width <= 0 || r.size.height <= 0 ||
+            r.origin.x + r.size.width > static_cast<float>(info->width) ||
+            r.origin.y + r.size.height > static_cast<float>(info->height)) {
+            return fail("frame \"" + name + "\": rect " + rectText(r) + " is not inside the " +
+                        std::to_string(info->width) + "x" + std::to_string(info->height) +
+                        " texture");
+        }
+        if (std::string_view(dictValue(entry, "rotated").name()) == "true") {
+            return fail("frame \"" + name + "\": rotated frames are not supported");
+        }
+        pugi::xml_node offset = dictValue(entry, "offset");
+        if (offset && !parsePair(offset.text().get(), frame.offset.x, frame.offset.y)) {
+            return fail("frame \"" + name + "\": offset is not \"{x,y}\"");
+        }
+        frame.sourceSize = r.size;
+        pugi::xml_node source = dictValue(entry, "sourceSize");
+        if (source &&
+            !parsePair(source.text().get(), frame.sourceSize.width, frame.sourceSize.height)) {
+            return fail("frame \"" + name + "\": sourceSize is not \"{w,h}\"");
+        }
+        if (frame.sourceSize.width < r.size.width || frame.sourceSize.height < r.size.height) {
+            return fail("frame \"" + name + "\": sourceSize is smaller than its rect");
+        }
+        if (!out.frames.emplace(name, std::move(frame)).second) {
+            return fail("frame \"" + name + "\" listed twice");
+        }
+    }
+    if (out.frames.empty()) {
+        return fail("no frames");
+    }
+    return out;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile) {
+    if (isLoaded(plistFile)) {
+        return true;
+    }
+    Parsed parsed = parse(plistFile);
+    if (!parsed.error.empty()) {
+        reportResourceError(parsed.error);
+        return false;
+    }
+    for (auto& [name, frame] : parsed.frames) {
+        mFrames.insert_or_assign(name, std::move(frame));
+    }
+    mLoaded.insert(plistFile);
+    return true;
+}
+
+const SpriteFrame* SpriteFrameCache::getSpriteFrame(std::string_view name) const {
+    auto it = mFrames.find(std::string(name));
+    return it == mFrames.end() ? nullptr : &it->second;
+}
+
+void SpriteFrameCache::clear() {
+    mFrames.clear();
+    mLoaded.clear();
+}
+
+}  // namespace engine
