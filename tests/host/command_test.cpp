@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+};
+
+// Runs the real `tavenor` binary; stderr goes to a file next to the store.
+RunResult tavenor(const std::string& args, const fs::path& dir) {
+    std::string cmd = std::string(TAVENOR_BINARY) + " --headless --store " +
+                      (dir / "save.db").string() + " " + args + " 2>" + (dir / "err.txt").string();
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) {
+        return r;
+    }
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) {
+        r.out.append(buf, n);
+    }
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class Command : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::path(::testing::TempDir()) /
+              ("tavenor-cmd-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(Command, OneDumpOfTheFirstSceneAfterTheFrameAtTheTime) {
+    RunResult r = tavenor("--run-for 3 --dump-at 2.5", dir);
+    ASSERT_EQ(r.status, 0) << readAll(dir / "err.txt");
+    std::istringstream lines(r.out);
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        auto dump = nlohmann::json::parse(line);
+        EXPECT_EQ(dump["frame"], 150);  // the first frame at or after 2.5 s
+        EXPECT_DOUBLE_EQ(dump["t"].get<double>(), 2.5);
+        EXPECT_TRUE(dump["scene"].is_string());
+        EXPECT_EQ(dump["tree"]["class"], dump["scene"]);
+        EXPECT_TRUE(dump["store"].is_object());
+        EXPECT_TRUE(dump["state"].is_object());
+        ++count;
+    }
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(Command, LogGoesToTheLogFileWithTheStartLine) {
+    RunResult r = tavenor("--run-for 0.1 --log-file " + (dir / "log.txt").string(), dir);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NE(readAll(dir / "log.txt").find("Tavenor"), std::string::npos);
+    EXPECT_EQ(readAll(dir / "err.txt"), "");
+}
+
+TEST_F(Command, BadScriptExitsWithTwoAndTheLine) {
+    std::ofstream(dir / "s.txt") << "5.6 tap BACK\n6 jump ENTER\n";
+    RunResult r = tavenor("--script " + (dir / "s.txt").string(), dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(readAll(dir / "err.txt"),
+              "script:2: unknown action 'jump' (press, release or tap)\n");
+}
+
+TEST_F(Command, BadArgumentsExitWithTwo) {
+    EXPECT_EQ(tavenor("--run-for never", dir).status, 2);
+    EXPECT_EQ(tavenor("--scene nowhere", dir).status, 2);
+}
+
+TEST_F(Command, TenMinutesOfGameTimeRunToTheEnd) {
+    RunResult r = tavenor("--run-for 600 --dump-at end", dir);
+    ASSERT_EQ(r.status, 0);
+    auto dump = nlohmann::json::parse(r.out);
+    EXPECT_EQ(dump["frame"], 36000);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "hosts/headless/Options.h"
+#include "hosts/headless/Script.h"
+
+namespace {
+
+constexpr double kStep = static_cast<float>(1.0f / 60);
+
+TEST(Script, EventsInTimeOrderWithTapsNamesCodesAndAndroidKeys) {
+    auto parsed = host::parseScript(
+        "# wait out the cover\n"
+        "\n"
+        "6.0 tap BACK   # exit box\n"
+        "5.7 press 164\n"
+        "5.9 release ENTER\n"
+        "7 tap android:8\n"
+        "8 tap android:62\n",  // the space bar is not in the table: dropped
+        kStep);
+    ASSERT_EQ(parsed.error, "");
+    struct E {
+        double t;
+        bool pressed;
+        int code;
+    };
+    const E expected[] = {{5.7, true, 164},        {5.9, false, 164}, {6.0, true, 6},
+                          {6.0 + kStep, false, 6}, {7, true, 77},     {7 + kStep, false, 77}};
+    ASSERT_EQ(parsed.events.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_DOUBLE_EQ(parsed.events[i].seconds, expected[i].t) << i;
+        EXPECT_EQ(parsed.events[i].pressed, expected[i].pressed) << i;
+        EXPECT_EQ(parsed.events[i].code, expected[i].code) << i;
+    }
+}
+
+struct BadScript {
+    const char* text;
+    const char* error;
+};
+
+class ScriptErrors : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(ScriptErrors, NameTheLineAndTheFault) {
+    auto parsed = host::parseScript(GetParam().text, kStep);
+    EXPECT_EQ(parsed.error, GetParam().error);
+    EXPECT_TRUE(parsed.events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptErrors,
+    ::testing::Values(
+        BadScript{"1 tap BACK\n2 hold BACK\n",
+                  "script:2: unknown action 'hold' (press, release or tap)"},
+        BadScript{"# c\n\n1.5 tap\n", "script:3: expected SECONDS ACTION KEY, got 2 words"},
+        BadScript{"x tap BACK\n", "script:1: bad time 'x'"},
+        BadScript{"-1 tap BACK\n", "script:1: bad time '-1'"},
+        BadScript{"1 tap BACK\n1 tap SPACE\n", "script:2: unknown key 'SPACE'"},
+        BadScript{"1 tap android:x\n", "script:1: bad Android key code 'x'"},
+        BadScript{"1 tap 16a\n", "script:1: bad key code '16a'"},
+        BadScript{"1 tap BACK extra\n", "script:1: expected SECONDS ACTION KEY, got 4 words"}));
+
+struct BadArgs {
+    std::vector<std::string> args;
+    const char* error;
+};
+
+class OptionErrors : public ::testing::TestWithParam<BadArgs> {};
+
+TEST_P(OptionErrors, AreReported) {
+    EXPECT_EQ(host::parseOptions(GetParam().args).error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionErrors,
+    ::testing::Values(
+        BadArgs{{"--scene", "shop"}, "--scene must be title, hub or battle, not 'shop'"},
+        BadArgs{{"--seed"}, "--seed needs a value"},
+        BadArgs{{"--seed", "-3"}, "--seed needs a whole number from 0 to 4294967295, not '-3'"},
+        BadArgs{{"--now", "2026-02-31T10:00:00"},
+                "--now needs YYYY-MM-DDTHH:MM:SS, not '2026-02-31T10:00:00'"},
+        BadArgs{{"--dump-at", "soon"}, "--dump-at needs seconds or 'end', not 'soon'"},
+        BadArgs{{"--window", "800"}, "--window needs WxH (64 to 16384 each), not '800'"},
+        BadArgs{{"--screenshot-at", "3"}, "--screenshot-at needs SECONDS=FILE.png, not '3'"},
+        BadArgs{{"--frobnicate"}, "unknown argument '--frobnicate'"}));
+
+TEST(Options, GoodCommandLine) {
+    auto r = host::parseOptions({"--headless", "--scene", "battle", "--seed", "7", "--dump-at", "6",
+                                 "--dump-at", "end", "--window", "1920x1080", "--now",
+                                 "2026-12-23T10:00:00"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.scene, "battle");
+    EXPECT_EQ(r.options.seed, 7u);
+    ASSERT_EQ(r.options.dumps.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.options.dumps[0].seconds, 6);
+    EXPECT_TRUE(r.options.dumps[1].atEnd);
+    EXPECT_EQ(r.options.windowWidth, 1920);
+    EXPECT_EQ(r.options.windowHeight, 1080);
+}
+
+}  // namespace
