@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+// Which handler a released key reaches in each of the three key receivers. Every receiver
+// acts on release only; codes not in the table are ignored everywhere.
+namespace keys {
+
+enum class Handler { Up, Down, Left, Right, Enter, Back, Number1 };
+
+enum class Receiver { Battle, Hub, Title };
+
+struct Route {
+    int code;
+    std::optional<Handler> battle;
+    std::optional<Handler> hub;
+    std::optional<Handler> title;
+};
+
+inline constexpr Route kRoutes[] = {
+    {6, Handler::Back, Handler::Back, Handler::Back},
+    // A keyboard's Return acts as Back on the title only.
+    {10, std::nullopt, std::nullopt, Handler::Back},
+    {26, Handler::Left, Handler::Left, Handler::Left},
+    {159, Handler::Left, Handler::Left, Handler::Left},
+    {27, Handler::Right, Handler::Right, Handler::Right},
+    {160, Handler::Right, Handler::Right, Handler::Right},
+    {28, Handler::Up, Handler::Up, std::nullopt},
+    {161, Handler::Up, Handler::Up, std::nullopt},
+    {29, Handler::Down, Handler::Down, std::nullopt},
+    {162, Handler::Down, Handler::Down, std::nullopt},
+    {163, Handler::Enter, Handler::Enter, Handler::Enter},
+    {164, Handler::Enter, Handler::Enter, Handler::Enter},
+    // Digit 1 is the battle's quick purchase and nothing elsewhere.
+    {77, Handler::Number1, std::nullopt, std::nullopt},
+};
+
+// The handler `code` reaches in `receiver`, or nothing when the key is ignored there.
+std::optional<Handler> handlerFor(Receiver receiver, int code);
+
+// Calls the matching method of a receiver: target.clickUp() and so on.
+template <class T>
+void dispatch(T& target, Handler handler) {
+    switch (handler) {
+        case Handler::Up:
+            target.clickUp();
+            break;
+        case Handler::Down:
+            target.clickDown();
+            break;
+        case Handler::Left:
+            target.clickLeft();
+            break;
+        case Handler::Right:
+            target.clickRight();
+            break;
+        case Handler::Enter:
+            target.clickEnter();
+            break;
+        case Handler::Back:
+            target.clickBack();
+            break;
+        case Handler::Number1:
+            if constexpr (requires { target.clickNumber_1(); }) {
+                target.clickNumber_1();
+            }
+            break;
+    }
+}
+
+}  // namespace keys
