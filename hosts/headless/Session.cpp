@@ -127,6 +127,9 @@ bool Session::start(const Options& options) {
                                             static_cast<long long>(engine::director().gameTime()));
         });
     }
+    // A fresh engine, as in a new process, also when one process runs the game twice.
+    engine::Director::reset();
+    engine::files().clearSearchPaths();
     engine::files().setRoot(options.assets.empty() ? TAVENOR_DEFAULT_ASSETS : options.assets);
 
     mApp = app::startHook();
