@@ -1,4 +1,4 @@
-// assetgen [--wav FILE] [--names-md FILE] [--sheets DIR] OUTDIR
+// assetgen [--wav FILE] [--names-md FILE] [--sheets DIR] [--mockups DIR] OUTDIR
 // Writes the game's whole resource tree into OUTDIR (which should be empty), the music
 // loop as WAV for the encoder (default OUTDIR/../bg.wav), and checks that every name the
 // game looks up is found the way the game finds it.
@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "Mockups.h"
 #include "Music.h"
 #include "Names.h"
 #include "Output.h"
@@ -21,7 +22,9 @@ using namespace assetgen;
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: assetgen [--wav FILE] [--names-md FILE] [--sheets DIR] OUTDIR\n");
+    std::fprintf(
+        stderr,
+        "usage: assetgen [--wav FILE] [--names-md FILE] [--sheets DIR] [--mockups DIR] OUTDIR\n");
     return 2;
 }
 
@@ -42,12 +45,14 @@ void writeNamesTable(const std::string& path, const Output& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string wav, namesMd, sheets, dir;
+    std::string wav, namesMd, sheets, mockups, dir;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--wav") && i + 1 < argc)
             wav = argv[++i];
         else if (!std::strcmp(argv[i], "--names-md") && i + 1 < argc)
             namesMd = argv[++i];
+        else if (!std::strcmp(argv[i], "--mockups") && i + 1 < argc)
+            mockups = argv[++i];
         else if (!std::strcmp(argv[i], "--sheets") && i + 1 < argc)
             sheets = argv[++i];
         else if (argv[i][0] == '-')
@@ -95,6 +100,8 @@ int main(int argc, char** argv) {
         writeNamesTable(namesMd, out);
     if (!sheets.empty())
         writeContactSheets(out, sheets);
+    if (!mockups.empty())
+        writeMockups(out, mockups);
 
     std::map<std::string, std::pair<int, long>> kinds;
     for (const auto& [rel, size] : out.files()) {
