@@ -193,7 +193,9 @@ void Director::render() {
             t->getInScene()->visit(*mRenderer, identity, 1);
         }
         if (t->getOutScene()) {
+            mRenderer->beginOutgoing(*t);
             t->getOutScene()->visit(*mRenderer, identity, 1);
+            mRenderer->endOutgoing();
         }
     } else {
         mRunning->visit(*mRenderer, identity, 1);

@@ -9,6 +9,7 @@ namespace engine {
 
 class GLView;
 class Scene;
+class TransitionScene;
 
 struct Color {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
@@ -44,6 +45,11 @@ class Renderer {
     virtual void drawImage(const ImageQuad& quad) = 0;
     virtual void drawText(const TextQuad& quad) = 0;
     virtual void endFrame() = 0;
+    // While a transition runs, its outgoing scene is drawn between these two calls, after
+    // the incoming one. A backend that draws the effect keeps those quads apart; the others
+    // draw them as they come.
+    virtual void beginOutgoing(const TransitionScene& /*transition*/) {}
+    virtual void endOutgoing() {}
 };
 
 }  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/font/FontBackend.h"
+#include "engine/render/gl/TextRaster.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// System fonts through fontconfig, measured and drawn with SDL_ttf. A font name is asked
+// for with the Chinese language, since the game's texts are Chinese and the plain name
+// usually resolves to a face without those glyphs; a name that is a font file among the
+// resources is used as that file.
+class SdlFont : public FontBackend, public gl::TextRasteriser {
+  public:
+    // Null when SDL_ttf cannot start.
+    static std::unique_ptr<SdlFont> create();
+    ~SdlFont() override;
+
+    // Implements FontBackend.
+    float lineWidth(std::string_view text, std::string_view font, float size) override;
+    float lineHeight(std::string_view font, float size) override;
+    // Implements TextRasteriser.
+    bool rasterise(std::string_view text, std::string_view font, int pixelSize,
+                   gl::TextImage& out) override;
+
+    // The file a font name resolves to (empty when none does).
+    std::string fileFor(std::string_view font);
+
+  private:
+    SdlFont() = default;
+    TTF_Font* open(std::string_view font, int pixelSize);
+
+    std::map<std::string, std::string, std::less<>> mFiles;
+    std::map<std::pair<std::string, int>, TTF_Font*> mOpen;
+};
+
+// The file fontconfig picks for a family name and a language ("zh-cn"), or empty.
+std::string matchFontFile(const std::string& family, const std::string& lang);
+
+}  // namespace engine

@@ -1,0 +1,378 @@
+#include "engine/render/gl/GLRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/director/Transition.h"
+#include "engine/render/gl/TextRaster.h"
+#include "engine/view/GLView.h"
+
+namespace engine::gl {
+namespace {
+
+// GLSL ES 1.00 needs a precision line; desktop GLSL 1.20 has none.
+constexpr const char* kEsHeader =
+    "#version 100\n"
+    "#ifdef GL_FRAGMENT_PRECISION_HIGH\n"
+    "precision highp float;\n"
+    "#else\n"
+    "precision mediump float;\n"
+    "#endif\n";
+constexpr const char* kDesktopHeader = "#version 120\n";
+
+constexpr const char* kVertexBody = R"(
+attribute vec2 aPos;
+attribute vec2 aUV;
+attribute vec4 aColor;
+uniform vec4 uMap;  // clip = design * uMap.xy + uMap.zw
+varying vec2 vUV;
+varying vec4 vColor;
+void main() {
+    gl_Position = vec4(aPos * uMap.xy + uMap.zw, 0.0, 1.0);
+    vUV = aUV;
+    vColor = aColor;
+}
+)";
+
+// Textures and colours are premultiplied by alpha.
+constexpr const char* kFragmentBody = R"(
+uniform sampler2D uTex;
+varying vec2 vUV;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = texture2D(uTex, vUV) * vColor;
+}
+)";
+
+// Unsigned short indices (all ES 2.0 guarantees) reach 65536 vertices per draw.
+constexpr int kMaxQuadsPerDraw = 16384;
+constexpr int kPageSize = 2048;
+
+GLuint compile(const Functions& gl, GLenum type, const char* header, const char* body,
+               std::string& error) {
+    GLuint s = gl.CreateShader(type);
+    const char* parts[] = {header, body};
+    gl.ShaderSource(s, 2, parts, nullptr);
+    gl.CompileShader(s);
+    GLint ok = 0;
+    gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        gl.GetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = std::string("shader: ") + log;
+        gl.DeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+std::uint8_t scaled(std::uint8_t c, float f) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(c * f, 0.0f, 255.0f)));
+}
+
+}  // namespace
+
+std::unique_ptr<GLRenderer> GLRenderer::create(const Functions& gl, bool es, std::string& error) {
+    std::unique_ptr<GLRenderer> r(new GLRenderer(gl));
+    if (!r->init(es, error)) {
+        return nullptr;
+    }
+    return r;
+}
+
+bool GLRenderer::init(bool es, std::string& error) {
+    const char* header = es ? kEsHeader : kDesktopHeader;
+    GLuint vs = compile(mGl, GL_VERTEX_SHADER, header, kVertexBody, error);
+    if (!vs) {
+        return false;
+    }
+    GLuint fs = compile(mGl, GL_FRAGMENT_SHADER, header, kFragmentBody, error);
+    if (!fs) {
+        mGl.DeleteShader(vs);
+        return false;
+    }
+    mProgram = mGl.CreateProgram();
+    mGl.AttachShader(mProgram, vs);
+    mGl.AttachShader(mProgram, fs);
+    mGl.BindAttribLocation(mProgram, 0, "aPos");
+    mGl.BindAttribLocation(mProgram, 1, "aUV");
+    mGl.BindAttribLocation(mProgram, 2, "aColor");
+    mGl.LinkProgram(mProgram);
+    mGl.DeleteShader(vs);
+    mGl.DeleteShader(fs);
+    GLint ok = 0;
+    mGl.GetProgramiv(mProgram, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        mGl.GetProgramInfoLog(mProgram, sizeof log, nullptr, log);
+        error = std::string("shader program: ") + log;
+        return false;
+    }
+    mMapLoc = mGl.GetUniformLocation(mProgram, "uMap");
+    mGl.UseProgram(mProgram);
+    mGl.Uniform1i(mGl.GetUniformLocation(mProgram, "uTex"), 0);
+
+    std::vector<GLushort> indices(kMaxQuadsPerDraw * 6);
+    for (int q = 0; q < kMaxQuadsPerDraw; ++q) {
+        GLushort v = static_cast<GLushort>(q * 4);
+        GLushort* i = &indices[static_cast<size_t>(q) * 6];
+        i[0] = v, i[1] = v + 1, i[2] = v + 2, i[3] = v + 2, i[4] = v + 1, i[5] = v + 3;
+    }
+    mGl.GenBuffers(1, &mIndexBuffer);
+    mGl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
+    mGl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2),
+                   indices.data(), GL_STATIC_DRAW);
+    mGl.GenBuffers(1, &mVertexBuffer);
+
+    GLint maxSize = 0;
+    mGl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    mTextures = std::make_unique<TextureCache>(mGl, std::min(kPageSize, std::max(maxSize, 256)));
+    return true;
+}
+
+GLRenderer::~GLRenderer() {
+    mTextures.reset();
+    if (mVertexBuffer) {
+        mGl.DeleteBuffers(1, &mVertexBuffer);
+    }
+    if (mIndexBuffer) {
+        mGl.DeleteBuffers(1, &mIndexBuffer);
+    }
+    if (mProgram) {
+        mGl.DeleteProgram(mProgram);
+    }
+}
+
+void GLRenderer::beginFrame(const GLView& view) {
+    for (auto& l : mLists) {
+        l.vertices.clear();
+        l.quads.clear();
+    }
+    mCurrent = 0;
+    mTransition = nullptr;
+    mCounting = FrameStats{};
+    mTextures->beginFrame();
+    Size frame = view.getFrameSize();
+    mFrameWidth = std::max(1, static_cast<int>(std::lround(frame.width)));
+    mFrameHeight = std::max(1, static_cast<int>(std::lround(frame.height)));
+    mScale = view.getScale() > 0 ? view.getScale() : 1;
+    mViewportOrigin = view.getViewportRect().origin;
+    mFrameInDesign = Rect(-mViewportOrigin.x / mScale, -mViewportOrigin.y / mScale,
+                          mFrameWidth / mScale, mFrameHeight / mScale);
+}
+
+void GLRenderer::addQuad(const Region& region, Rect src, Rect local, const Affine& m, Color color,
+                         bool opaque) {
+    ++mCounting.quads;
+    float x0 = local.origin.x, y0 = local.origin.y;
+    float x1 = x0 + local.size.width, y1 = y0 + local.size.height;
+    Vec2 corners[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x0, y1}), m.apply({x1, y1})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const auto& c : corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    const Rect& f = mFrameInDesign;
+    float fx1 = f.origin.x + f.size.width, fy1 = f.origin.y + f.size.height;
+    // The outgoing scene's strips move, so only the scene at rest is culled by position.
+    if (mCurrent == 0 && (maxX <= f.origin.x || minX >= fx1 || maxY <= f.origin.y || minY >= fy1)) {
+        ++mCounting.culled;
+        return;
+    }
+    bool axisAligned = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
+    bool covers = opaque && axisAligned && minX <= f.origin.x + 1e-3f && maxX >= fx1 - 1e-3f &&
+                  minY <= f.origin.y + 1e-3f && maxY >= fy1 - 1e-3f;
+
+    // Source rectangle in texture coordinates; rows run top first, local y runs up.
+    float u0, v0, u1, v1;
+    if (region.solid) {
+        u0 = u1 = (region.x + region.width / 2.0f) / region.texWidth;
+        v0 = v1 = (region.y + region.height / 2.0f) / region.texHeight;
+    } else {
+        u0 = (region.x + src.origin.x) / region.texWidth;
+        u1 = (region.x + src.origin.x + src.size.width) / region.texWidth;
+        v0 = (region.y + src.origin.y) / region.texHeight;
+        v1 = (region.y + src.origin.y + src.size.height) / region.texHeight;
+    }
+    float a = color.a / 255.0f;
+    Vertex base{0, 0, 0, 0, scaled(color.r, a), scaled(color.g, a), scaled(color.b, a), color.a};
+    List& list = mLists[mCurrent];
+    const float us[4] = {u0, u1, u0, u1};
+    const float vs[4] = {v1, v1, v0, v0};
+    for (int i = 0; i < 4; ++i) {
+        Vertex v = base;
+        v.x = corners[i].x, v.y = corners[i].y, v.u = us[i], v.v = vs[i];
+        list.vertices.push_back(v);
+    }
+    list.quads.push_back({region.texture, covers});
+}
+
+void GLRenderer::drawImage(const ImageQuad& q) {
+    float opacity = std::clamp(q.opacity, 0.0f, 1.0f);
+    Color c = q.tint;
+    c.a = scaled(c.a, opacity);
+    if (c.a == 0 || q.src.size.width <= 0 || q.src.size.height <= 0) {
+        return;
+    }
+    const Region* region = &mTextures->white();
+    if (q.file) {
+        region = &mTextures->picture(*q.file);
+        if (region->failed) {
+            c = Color{255, 0, 255, c.a};
+        }
+    }
+    bool opaque = c.a == 255 && (region->opaque || region->solid);
+    addQuad(*region, q.src, Rect(0, 0, q.src.size.width, q.src.size.height), q.toWorld, c, opaque);
+}
+
+void GLRenderer::drawText(const TextQuad& q) {
+    if (!mText || !q.text || !q.font || q.text->empty() || q.size <= 0) {
+        return;
+    }
+    float opacity = std::clamp(q.opacity, 0.0f, 1.0f);
+    Color c = q.color;
+    c.a = scaled(c.a, opacity);
+    if (c.a == 0) {
+        return;
+    }
+    // Rasterised at the size it has on screen, so that text stays sharp on large frames.
+    int px = std::max(1, static_cast<int>(std::lround(q.size * mScale)));
+    const Region& r = mTextures->text(*q.text, *q.font, px, *mText);
+    if (r.texture == 0) {
+        return;
+    }
+    float w = r.width / mScale, h = r.height / mScale;
+    Rect local(-q.anchor.x * w, -q.anchor.y * h, w, h);
+    addQuad(r, Rect(0, 0, static_cast<float>(r.width), static_cast<float>(r.height)), local,
+            q.toWorld, c, false);
+}
+
+void GLRenderer::beginOutgoing(const TransitionScene& transition) {
+    mTransition = &transition;
+    mCurrent = 1;
+}
+
+void GLRenderer::endOutgoing() {
+    mCurrent = 0;
+}
+
+void GLRenderer::setMapping(float shiftY) {
+    float sx = 2.0f * mScale / mFrameWidth;
+    float sy = 2.0f * mScale / mFrameHeight;
+    float ox = 2.0f * mViewportOrigin.x / mFrameWidth - 1.0f;
+    float oy = 2.0f * mViewportOrigin.y / mFrameHeight - 1.0f + shiftY * sy;
+    mGl.Uniform4f(mMapLoc, sx, sy, ox, oy);
+}
+
+void GLRenderer::drawList(const List& list, size_t firstVertex) {
+    // Everything before the last picture that hides the whole frame would be painted over.
+    size_t start = 0;
+    for (size_t i = list.quads.size(); i-- > 0;) {
+        if (list.quads[i].coversFrame) {
+            start = i;
+            break;
+        }
+    }
+    mCounting.culled += static_cast<int>(start);
+    size_t i = start;
+    while (i < list.quads.size()) {
+        GLuint tex = list.quads[i].texture;
+        size_t end = i + 1;
+        while (end < list.quads.size() && list.quads[end].texture == tex &&
+               end - i < static_cast<size_t>(kMaxQuadsPerDraw)) {
+            ++end;
+        }
+        if (tex != mBound) {
+            mGl.BindTexture(GL_TEXTURE_2D, tex);
+            mBound = tex;
+            ++mCounting.textureBinds;
+        }
+        // Without a base-vertex draw in ES 2.0 the attributes point at the batch's first quad.
+        auto offset = static_cast<std::uintptr_t>((firstVertex + i * 4) * sizeof(Vertex));
+        GLsizei stride = sizeof(Vertex);
+        mGl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        mGl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(offset + 8));
+        mGl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                reinterpret_cast<void*>(offset + 16));
+        mGl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - i) * 6), GL_UNSIGNED_SHORT,
+                         nullptr);
+        ++mCounting.drawCalls;
+        i = end;
+    }
+}
+
+void GLRenderer::drawSplitColumns(const List& list, size_t firstVertex) {
+    // Each strip of the old picture slides off, alternately up and down, by the frame's
+    // height over the transition, uncovering the new scene beneath.
+    const int columns = TransitionSplitCols::kColumns;
+    float travel = (mFrameHeight / mScale) * mTransition->progress();
+    mGl.Enable(GL_SCISSOR_TEST);
+    for (int c = 0; c < columns; ++c) {
+        int x0 = mFrameWidth * c / columns;
+        int x1 = mFrameWidth * (c + 1) / columns;
+        mGl.Scissor(x0, 0, x1 - x0, mFrameHeight);
+        setMapping(c % 2 == 0 ? travel : -travel);
+        drawList(list, firstVertex);
+    }
+    mGl.Disable(GL_SCISSOR_TEST);
+    setMapping(0);
+}
+
+void GLRenderer::endFrame() {
+    mGl.Viewport(0, 0, mFrameWidth, mFrameHeight);
+    mGl.Disable(GL_SCISSOR_TEST);
+    mGl.ClearColor(0, 0, 0, 1);
+    mGl.Clear(GL_COLOR_BUFFER_BIT);
+    mGl.Enable(GL_BLEND);
+    mGl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    mGl.UseProgram(mProgram);
+    mGl.ActiveTexture(GL_TEXTURE0);
+    mBound = 0;
+    mGl.BindTexture(GL_TEXTURE_2D, 0);
+
+    List& scene = mLists[0];
+    List& outgoing = mLists[1];
+    std::vector<Vertex>& all = scene.vertices;
+    size_t outFirst = all.size();
+    all.insert(all.end(), outgoing.vertices.begin(), outgoing.vertices.end());
+    if (!all.empty()) {
+        mGl.BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+        mGl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(Vertex)),
+                       all.data(), GL_STREAM_DRAW);
+        mGl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
+        for (GLuint a = 0; a < 3; ++a) {
+            mGl.EnableVertexAttribArray(a);
+        }
+        setMapping(0);
+        drawList(scene, 0);
+        if (!outgoing.quads.empty()) {
+            if (dynamic_cast<const TransitionSplitCols*>(mTransition)) {
+                drawSplitColumns(outgoing, outFirst);
+            } else {
+                drawList(outgoing, outFirst);
+            }
+        }
+    }
+    mStats = mCounting;
+}
+
+std::vector<std::uint8_t> GLRenderer::readPixels(int& width, int& height) const {
+    width = mFrameWidth;
+    height = mFrameHeight;
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    mGl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    mGl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // GL's rows run bottom first.
+    std::vector<std::uint8_t> flipped(rgba.size());
+    size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(&rgba[static_cast<size_t>(height - 1 - y) * row], row, &flipped[y * row]);
+    }
+    for (size_t i = 3; i < flipped.size(); i += 4) {
+        flipped[i] = 255;
+    }
+    return flipped;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gl/GLFunctions.h"
+#include "engine/render/gl/PixelDecode.h"
+#include "engine/render/gl/ShelfPacker.h"
+
+namespace engine::gl {
+
+class TextRasteriser;
+
+// Where a picture lives in GPU memory: a texture and the picture's pixel rectangle in it.
+struct Region {
+    GLuint texture = 0;
+    float x = 0, y = 0;  // the picture's top-left in its texture, pixels
+    float texWidth = 1, texHeight = 1;
+    int width = 0, height = 0;
+    bool opaque = false;  // no pixel lets anything below show through
+    bool solid = false;   // a plain white spot: any source rectangle samples its centre
+    bool failed = false;  // the file would not decode: drawn as the placeholder box
+};
+
+// Pictures packed into shared atlas pages as they are first asked for, so that quads of
+// different pictures share a texture and therefore a draw call. Pictures too big for a page
+// get a texture of their own. Text lines go to pages of their own, dropped wholesale when
+// they fill up, since texts that change every second would otherwise fill the atlas.
+class TextureCache {
+  public:
+    TextureCache(const Functions& gl, int pageSize);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Decodes and places the picture at its first use; a picture that fails to decode logs
+    // one line and gives the white spot.
+    const Region& picture(const std::string& path);
+    const Region& text(std::string_view text, std::string_view font, int pixelSize,
+                       TextRasteriser& rasteriser);
+    const Region& white() const { return mWhite; }
+    // Between frames: forgets the text lines when their pages overflowed.
+    void beginFrame();
+
+    int pageSize() const { return mPageSize; }
+    int pictureTextures() const { return static_cast<int>(mPages.size() + mSingles.size()); }
+    int textTextures() const { return static_cast<int>(mTextPages.size()); }
+
+  private:
+    struct Page {
+        GLuint texture = 0;
+        ShelfPacker packer;
+    };
+    GLuint createTexture(int w, int h, const void* rgba);
+    bool place(std::vector<Page>& pages, const Pixels& px, Region& out);
+    void upload(const Page& page, ShelfPacker::Place at, const Pixels& px);
+
+    const Functions& mGl;
+    int mPageSize;
+    std::vector<Page> mPages;
+    std::vector<Page> mTextPages;
+    std::vector<GLuint> mSingles;
+    std::unordered_map<std::string, Region> mPictures;
+    std::unordered_map<std::string, Region> mTexts;
+    Region mWhite;
+    bool mTextOverflow = false;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,241 @@
+#include "hosts/desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/sdl/SdlAudio.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/font/sdl/SdlFont.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "hosts/desktop/EventRouter.h"
+#include "hosts/desktop/Screenshots.h"
+#include "hosts/desktop/StepClock.h"
+#include "hosts/desktop/Window.h"
+#include "hosts/headless/Session.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kMaxCatchUpSteps = 5;
+
+void* glLoader(const char* name) {
+    return SDL_GL_GetProcAddress(name);
+}
+
+// --stats: what the frames cost, once a second and at the end.
+class StatsLine {
+  public:
+    explicit StatsLine(bool on) : mOn(on) {}
+    void frameDrawn(const engine::gl::FrameStats& s) {
+        mLast = s;
+        ++mFrames;
+    }
+    void tick(Uint64 now, bool force = false) {
+        double seconds = static_cast<double>(now - mSince) / SDL_GetPerformanceFrequency();
+        if (!mOn || (!force && seconds < 1.0)) {
+            return;
+        }
+        std::fprintf(stderr,
+                     "stats: %d frames drawn in %.2f s; last frame: %d draw calls, %d texture "
+                     "binds, %d quads (%d not drawn)\n",
+                     mFrames, seconds, mLast.drawCalls, mLast.textureBinds, mLast.quads,
+                     mLast.culled);
+        mFrames = 0;
+        mSince = now;
+    }
+
+  private:
+    bool mOn;
+    engine::gl::FrameStats mLast;
+    int mFrames = 0;
+    Uint64 mSince = SDL_GetPerformanceCounter();
+};
+
+// Everything the run needs, taken down in the right order: the game first, then the
+// renderer while its context still exists, then the window, then SDL.
+struct Backends {
+    std::unique_ptr<engine::gl::GLRenderer> renderer;
+    Window* window = nullptr;
+    ~Backends() {
+        engine::director().setRenderer(nullptr);
+        renderer.reset();
+        if (window) {
+            window->close();
+        }
+        engine::director().setOpenGLView(nullptr);
+        engine::GLView::setFactory(nullptr);
+        engine::setFontBackend(nullptr);
+        engine::setAudio(nullptr);
+        SDL_Quit();
+    }
+};
+
+}  // namespace
+
+int run(const host::Options& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "tavenor: cannot start the video system: %s\n", SDL_GetError());
+        return 1;
+    }
+    Backends backends;
+    // Without a display SDL draws offscreen: nobody can watch or close the window, so the
+    // run goes back to back on game time, like the headless one, and ends at --run-for.
+    const bool offscreen = std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
+    if (offscreen) {
+        engine::logTagged(engine::LogLevel::Info, "video",
+                          "video: no display, drawing offscreen without pacing");
+    }
+
+    if (options.mute) {
+        engine::logTagged(engine::LogLevel::Info, "audio", "audio: muted");
+    } else if (auto a = engine::SdlAudio::open()) {
+        engine::setAudio(std::move(a));
+    }
+    auto font = engine::SdlFont::create();
+    engine::SdlFont* rasteriser = font.get();
+    if (font) {
+        engine::setFontBackend(std::move(font));
+    }
+
+    std::string windowError;
+    engine::GLView::setFactory([&](const std::string& title) -> std::unique_ptr<engine::GLView> {
+        Window::Config config;
+        config.width = options.windowWidth;
+        config.height = options.windowHeight;
+        config.fullscreen = options.fullscreen;
+        auto w = Window::open(title, config, windowError);
+        if (!w) {
+            // The launch goes on with a bare view; the host stops right after it.
+            return std::make_unique<engine::GLView>(
+                title,
+                engine::Size(static_cast<float>(config.width), static_cast<float>(config.height)));
+        }
+        backends.window = w.get();
+        return w;
+    });
+
+    host::Session session;
+    if (!session.start(options)) {
+        std::fprintf(stderr, "%s\n", session.error().c_str());
+        return session.exitStatus();
+    }
+    Window* window = backends.window;
+    if (!window) {
+        std::fprintf(stderr, "tavenor: %s\n", windowError.c_str());
+        return 1;
+    }
+    engine::gl::Functions gl;
+    const char* missing = nullptr;
+    if (!gl.load(glLoader, &missing)) {
+        std::fprintf(stderr, "tavenor: the GL context lacks %s\n", missing);
+        return 1;
+    }
+    std::string error;
+    backends.renderer = engine::gl::GLRenderer::create(gl, window->isEs(), error);
+    if (!backends.renderer) {
+        std::fprintf(stderr, "tavenor: %s\n", error.c_str());
+        return 1;
+    }
+    engine::gl::GLRenderer& renderer = *backends.renderer;
+    renderer.setTextRasteriser(rasteriser);
+    engine::logTagged(engine::LogLevel::Info, "video", "video: %s on %s (%s)",
+                      reinterpret_cast<const char*>(gl.GetString(GL_VERSION)),
+                      reinterpret_cast<const char*>(gl.GetString(GL_RENDERER)),
+                      SDL_GetCurrentVideoDriver());
+
+    auto& director = engine::director();
+    Screenshots shots(options.screenshots);
+    StatsLine stats(options.stats);
+    EventRouter router;
+    bool ok = true;
+    // The director draws at the end of every step it runs; the host draws once per
+    // display frame instead, so steps run without the renderer.
+    auto draw = [&] {
+        director.setRenderer(&renderer);
+        director.render();
+        director.setRenderer(nullptr);
+        stats.frameDrawn(renderer.lastFrame());
+    };
+    auto shootIfDue = [&] {
+        if (shots.due(director.gameTime())) {
+            draw();
+            ok = shots.take(renderer, director.gameTime()) && ok;
+        }
+    };
+    const bool limited = offscreen || options.runFor.has_value();
+    const double end = offscreen ? session.runForSeconds() : options.runFor.value_or(0);
+    auto timeUp = [&] { return limited && director.gameTime() >= end - 1e-9; };
+
+    shootIfDue();
+    const double step = session.frameSeconds();
+    const double displayPeriod = step;
+    StepClock clock(step, kMaxCatchUpSteps);
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool running = true;
+    while (running && !session.finished() && !director.hasEnded() && !timeUp()) {
+        HostRequests req;
+        SDL_Event e;
+        if (router.inBackground()) {
+            // Nothing runs in the background; wait for the window to come back.
+            if (SDL_WaitEventTimeout(&e, 250)) {
+                router.handle(e, req);
+            }
+        }
+        while (SDL_PollEvent(&e)) {
+            router.handle(e, req);
+        }
+        if (req.quit) {
+            break;
+        }
+        if (req.toggleFullscreen) {
+            window->toggleFullscreen();
+        }
+        if (req.resized) {
+            window->syncFrameSize();
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        double elapsed = static_cast<double>(now - last) / ticksPerSecond;
+        last = now;
+        if (router.inBackground()) {
+            clock.reset();
+            continue;
+        }
+        int steps = offscreen ? 1 : clock.advance(elapsed);
+        for (int i = 0; i < steps && running && !timeUp(); ++i) {
+            running = session.runFrame();
+            shootIfDue();
+        }
+        if (offscreen) {
+            // No one watches: draw only what the counters need, once a second of game time.
+            if (options.stats && director.frameCount() % 60 == 0) {
+                draw();
+                stats.tick(SDL_GetPerformanceCounter());
+            }
+        } else {
+            draw();
+            window->swap();
+            stats.tick(SDL_GetPerformanceCounter());
+            // Without vsync (a GLX path that refuses a swap interval, Xvfb) pace ourselves.
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+            if (spent < displayPeriod) {
+                SDL_Delay(static_cast<Uint32>((displayPeriod - spent) * 1000));
+            }
+        }
+    }
+    session.finish();
+    stats.tick(SDL_GetPerformanceCounter(), true);
+    if (shots.pending()) {
+        std::fprintf(stderr, "tavenor: the run ended before the screenshot time of %s\n",
+                     shots.missed().c_str());
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}
+
+}  // namespace desktop
