@@ -48,6 +48,7 @@ void BMLabel::draw(Renderer& renderer, const Affine& toWorld, float opacity) {
         }
         const BMFont::Glyph* g = mFont->glyph(cp);
         if (!g) {
+            prev = 0;
             continue;
         }
         pen += mFont->kerning(prev, cp);

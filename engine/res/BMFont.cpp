@@ -87,7 +87,7 @@ std::shared_ptr<const BMFont> BMFont::parse(std::string_view text, const std::st
     float pageCount = 0, scaleW = 0, scaleH = 0;
     std::map<int, std::string> pageFiles;
     auto fail = [&](const std::string& what) {
-        error = "line " + std::to_string(lineNo) + ": " + what;
+        error = lineNo > 0 ? "line " + std::to_string(lineNo) + ": " + what : what;
         return nullptr;
     };
     size_t pos = 0;
@@ -226,6 +226,7 @@ Size BMFont::measure(std::string_view text) const {
         }
         const Glyph* g = glyph(cp);
         if (!g) {
+            prev = 0;  // a skipped character still parts its neighbours
             continue;
         }
         pen += kerning(prev, cp);
