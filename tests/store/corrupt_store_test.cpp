@@ -51,6 +51,10 @@ struct DamageCase {
     const char* reason;  // part of the logged reason
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const DamageCase kDamageCases[] = {
     {"garbage", [](const std::string& p) { writeBytes(p, randomBytes(3 * kPage, 1)); },
      "not a database"},

@@ -24,6 +24,10 @@ struct Backend {
     std::function<std::unique_ptr<SettingsStore>(const std::string& path)> open;
 };
 
+void PrintTo(const Backend& b, std::ostream* os) {
+    *os << b.name;
+}
+
 const Backend kBackends[] = {
     {"memory", [](const std::string&) { return engine::makeMemoryStore(); }},
     {"sqlite", [](const std::string& path) { return engine::openSqliteStore(path); }},

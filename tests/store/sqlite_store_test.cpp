@@ -88,6 +88,10 @@ struct KillCase {
     std::function<void(SettingsStore&)> check;
 };
 
+void PrintTo(const KillCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const KillCase kKillCases[] = {
     {"single write", [](SettingsStore& s) { s.setInt("GameGold", 4242); },
      [](SettingsStore& s) { EXPECT_EQ(s.getInt("GameGold", 0), 4242); }},

@@ -45,6 +45,10 @@ struct PathCase {
     std::string expected;  // relative to the test folder
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const PathCase kPathCases[] = {
     {"override", "elsewhere/my.db", "data", "elsewhere/my.db"},
     {"empty_override_ignored", "", "data", "data/tavenor/save.db"},

@@ -1,9 +1,16 @@
 #include "engine/store/sqlite/Checkpointer.h"
 
 #include "engine/base/Log.h"
+#include "engine/store/sqlite/SqliteStore.h"
 #include "engine/store/sqlite/StoreFile.h"
 
 namespace engine::sqlite {
+namespace {
+
+// Four times the log's size limit, in 4 KiB pages.
+constexpr int kRestartFrames = static_cast<int>(4 * kStoreLogSizeLimit / 4096);
+
+}  // namespace
 
 std::unique_ptr<Checkpointer> Checkpointer::start(const std::string& path) {
     int rc;
@@ -91,7 +98,14 @@ bool Checkpointer::checkpoint() {
         return false;
     }
     mFailing = false;
-    return rc == SQLITE_OK && copied >= logFrames;
+    const bool complete = rc == SQLITE_OK && copied >= logFrames;
+    // The log starts over only when a write finds it fully copied; writes that keep coming
+    // while checkpoints run never do, and it would grow without end. Past the bound, take
+    // the write lock for one checkpoint (the writer waits that long) so the next one can.
+    if (complete && logFrames > kRestartFrames) {
+        sqlite3_wal_checkpoint_v2(mDb.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    }
+    return complete;
 }
 
 }  // namespace engine::sqlite

@@ -16,9 +16,11 @@ namespace engine::sqlite {
 // so that the writes on the main thread never wait for a disk sync.
 class Checkpointer {
   public:
-    // A write is on disk at most this long after it returned, plus one checkpoint: the
-    // budget is a quarter of a second, and waiting gathers a burst of writes into one sync.
-    static constexpr std::chrono::milliseconds kDelay{100};
+    // A write is on disk at most this long after it returned, plus one checkpoint (a few ms,
+    // 50 ms seen under heavy load): within the quarter-second budget. Waiting gathers a burst
+    // of writes into one sync, and fewer syncs overlap the main thread's writes (measured:
+    // p99 of a paced write 65-80 us at 150 ms, up to 250 us at 100 ms).
+    static constexpr std::chrono::milliseconds kDelay{150};
 
     // Opens a second connection to the store; null (logged) if that fails.
     static std::unique_ptr<Checkpointer> start(const std::string& path);

@@ -1,10 +1,12 @@
 #include "engine/store/sqlite/StoreFile.h"
 
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/store/sqlite/SetAside.h"
@@ -248,6 +250,17 @@ void removeIfNew(const std::string& path, bool wasThere) {
     }
 }
 
+// Rides over the other connection's locks, which are short, for up to about 0.1 s. The
+// built-in timeout sleeps in steps of milliseconds and would turn a short lock into a long stall.
+int waitBriefly(void*, int attempts) {
+    constexpr int kAttempts = 2000;
+    if (attempts >= kAttempts) {
+        return 0;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+    return 1;
+}
+
 }  // namespace
 
 int configureConnection(sqlite3* db) {
@@ -258,8 +271,7 @@ int configureConnection(sqlite3* db) {
             return rc;
         }
     }
-    // Rides over the short locks of the other connection; nothing holds them for long.
-    sqlite3_busy_timeout(db, 100);
+    sqlite3_busy_handler(db, waitBriefly, nullptr);
     return SQLITE_OK;
 }
 
