@@ -1,5 +1,6 @@
 #include "app/FirstScene.h"
 
+#include "battle/GameScene.h"
 #include "title/TitlePlaceholderScene.h"
 
 namespace app {
@@ -8,7 +9,10 @@ engine::ScenePtr createFirstScene(const std::string& name, std::string& error) {
     if (name == "title") {
         return TitlePlaceholderScene::createScene();
     }
-    if (name == "hub" || name == "battle") {
+    if (name == "battle") {
+        return GameScene::createScene();
+    }
+    if (name == "hub") {
         error = "the " + name + " screen is not built yet";
         return nullptr;
     }

@@ -1,0 +1,293 @@
+#include "battle/GameScene.h"
+
+#include <string>
+
+#include "battle/EditorTree.h"
+#include "common/SaveKeys.h"
+#include "engine/director/Director.h"
+#include "engine/dump/StateWriter.h"
+#include "engine/nodes/BMLabel.h"
+#include "engine/nodes/ProgressBar.h"
+#include "engine/nodes/Sprite.h"
+#include "title/GameLoadLayer.h"
+
+namespace {
+constexpr float kBgChangeSeconds = 120;
+constexpr float kVolleySeconds = 4;
+constexpr float kCountdownSeconds = 1;
+constexpr int kBlinkFrames = 10;
+constexpr int kArrowFrames = 9;
+constexpr float kAutoAttackOfferShots = 30;
+constexpr int kAutoAttackOfferGold = 800;
+}  // namespace
+
+std::shared_ptr<GameScene> GameScene::createScene() {
+    return create();
+}
+
+std::shared_ptr<GameScene> GameScene::create() {
+    return engine::makeNode<GameScene>();
+}
+
+bool GameScene::init() {
+    if (!Scene::init()) {
+        return false;
+    }
+    addKeyListener({nullptr, [this](int code) { onKeyReleased(code); }});
+
+    mVisibleSize = engine::director().getVisibleSize();
+    mOrigin = engine::director().getVisibleOrigin();
+
+    mRunning = true;
+    mLoading = true;
+    mLayerMoving = false;
+    mKillCount = 0;
+    mBossPresent = false;
+    mBossIdle = false;
+    mBossHpMax = 0;
+    mBossHp = 100.0f;
+    mCannonReady = true;
+    mAutoAttacking = false;
+    mAutoAttackBought = false;
+    mAutoShotsLeft = 30;
+    mShotCount = 0;
+    mBgMovingRight = false;
+    mArrowBig = 0;
+    mArrowCounter = 0;
+
+    mGold = save::gold(save::kGoldAtBattleSetUp);
+    mDurability = save::durability();
+    mMission = save::mission();
+
+    applyMission(battle::MissionStart::SetUp);
+
+    for (int i = 0; i < mMonsterCount; ++i) {
+        if (!mBossPresent) {
+            productMonster();
+        }
+    }
+
+    createSprite();
+    addSprite();
+    loadData();
+
+    scheduleUpdate();
+    schedule([this](float) { changeGameBg(); }, kBgChangeSeconds, "changeGameBg");
+    schedule([this](float) { heroFire(); }, kVolleySeconds, "heroFire");
+    schedule([this](float) { countDownTime(); }, kCountdownSeconds, "countDownTime");
+    return true;
+}
+
+void GameScene::applyMission(battle::MissionStart start) {
+    battle::MissionNumbers n = battle::missionNumbers(mMission, start);
+    mKillTarget = n.killTarget;
+    mMonsterCount = n.monsterCount;
+    mTimeLeft = n.seconds;
+}
+
+void GameScene::onExit() {
+    Scene::onExit();
+    save::setDurability(mDurability);
+    save::setGold(mGold);
+    save::setMission(mMission);
+}
+
+void GameScene::loadFinish() {
+    removeChildByName("GameLoadLayer");
+    mLoadLayer.reset();
+    mLoading = false;
+}
+
+void GameScene::loadData() {
+    for (int i = 0; i < battle::kHeroCount; ++i) {
+        mHeroState[i] = save::heroOwned(i);
+        if (Node* hero = getChildByName("HeroNode_" + std::to_string(i + 1))) {
+            hero->setVisible(mHeroState[i]);
+        }
+    }
+    // Skins apply whether or not the hero is owned; the last owned skin is the one shown.
+    for (int c = 0; c < battle::kHeroCount; ++c) {
+        for (int b = 0; b < 4; ++b) {
+            mSkinOwned[c][b] = save::skinOwned(c, b);
+            if (!mSkinOwned[c][b]) {
+                continue;
+            }
+            std::string name = "HeroNode_" + std::to_string(c + 1);
+            engine::Vec2 at;
+            if (Node* old = getChildByName(name)) {
+                at = old->getPosition();
+                removeChild(old);
+            }
+            engine::NodePtr hero = createHeroNode(c, b + 1);
+            hero->setPosition(at);
+            addChild(hero, 2, name);
+        }
+    }
+}
+
+engine::NodePtr GameScene::createHeroNode(int hero, int model) const {
+    auto node = battle::makeTree(mHeroModels[hero][model], "D1", false);
+    if (battle::kHeroPlaces[hero].flipped) {
+        node->setScaleX(-1);
+    }
+    return node;
+}
+
+void GameScene::update(float) {
+    mGoldLabel->setString(std::to_string(mGold));
+
+    // The boxes stop the battle, so they blink before the stop below.
+    if (!mLoading) {
+        if (mExitBoxShown) {
+            if (mExitBlinkCounter < kBlinkFrames) {
+                ++mExitBlinkCounter;
+            } else {
+                mExitBlink = 1 - mExitBlink;
+                exitBoxAction();
+                mExitBlinkCounter = 0;
+            }
+        }
+        if (mPassFailedBoxShown) {
+            if (mPassBlinkCounter < kBlinkFrames) {
+                ++mPassBlinkCounter;
+            } else {
+                mPassBlink = 1 - mPassBlink;
+                passFailedBoxAction();
+                mPassBlinkCounter = 0;
+            }
+        }
+    }
+    if (!mRunning) {
+        return;
+    }
+    if (!mLoading) {
+        moveGameBg();
+    }
+    if (mBossPresent) {
+        mBossBar->setPercentage(mBossHp / mBossHpMax * 100);
+        if (!mBossIdle) {
+            mBossIdle = true;
+            battle::play(getChildByName("BossNode"), "D1", true);
+        }
+    }
+    if (mKillCount >= mKillTarget && !mBossPresent) {
+        productBoss();
+    }
+    mDurabilityLabel->setString(std::to_string(static_cast<int>(mDurability)) + "%");
+    mDurabilityBar->setPercentage(mDurability);
+
+    if (mShotCount >= kAutoAttackOfferShots && !mAutoAttacking && !mBuyBoxShown &&
+        mGold >= kAutoAttackOfferGold) {
+        mBuyType = 1;
+        showBuyBox(1, 0);
+    }
+    if (mAutoAttackBought) {
+        mAutoAttacking = true;
+        if (!getChildByName("AutoAttackTip")) {
+            auto tip = engine::Sprite::create("gamescene/autoattacktip_1.png");
+            tip->setPosition(mVisibleSize.width / 2, mVisibleSize.height / 10 * 9);
+            addChild(tip, 10, "AutoAttackTip");
+        }
+        fire();
+    }
+
+    int counter = mArrowCounter++;
+    if (counter >= kArrowFrames) {
+        mArrowBig = 1 - mArrowBig;
+        mArrowCounter = 0;
+        arrawAction();
+    }
+
+    if (mTimeLeft < 1) {
+        if (mRunning) {
+            mRunning = false;
+            showPassFailedBox();
+        }
+        return;
+    }
+    if (mRunning) {
+        check();
+    }
+}
+
+void GameScene::countDownTime() {
+    if (mTimeLeft > 0 && mRunning && !mLoading && !mAutoAttacking) {
+        --mTimeLeft;
+        mCountdownLabel->setString(std::to_string(mTimeLeft));
+    }
+}
+
+namespace {
+nlohmann::json nodeList(const std::vector<engine::NodePtr>& nodes) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& n : nodes) {
+        nlohmann::json e;
+        if (auto* tree = dynamic_cast<const engine::EditorNode*>(n.get())) {
+            e["source"] = tree->getSource();
+        }
+        e["x"] = engine::StateWriter::shortest(n->getPositionX());
+        e["y"] = engine::StateWriter::shortest(n->getPositionY());
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+}  // namespace
+
+void GameScene::dumpState(engine::StateWriter& out) const {
+    out.putList("mVisibleSize", std::array<float, 2>{mVisibleSize.width, mVisibleSize.height});
+    out.putList("mOrigin", std::array<float, 2>{mOrigin.x, mOrigin.y});
+    out.put("mGold", mGold);
+    out.put("mMission", mMission);
+    out.put("mDurability", mDurability);
+    out.put("mRunning", mRunning);
+    out.put("mLoading", mLoading);
+    out.put("mLayerMoving", mLayerMoving);
+    out.put("mTimeLeft", mTimeLeft);
+    out.put("mKillTarget", mKillTarget);
+    out.put("mMonsterCount", mMonsterCount);
+    out.put("mKillCount", mKillCount);
+    out.put("mBossPresent", mBossPresent);
+    out.put("mBossIdle", mBossIdle);
+    out.put("mBossHpMax", mBossHpMax);
+    out.put("mBossHp", mBossHp);
+    out.put("mCannonReady", mCannonReady);
+    out.put("mAutoAttacking", mAutoAttacking);
+    out.put("mAutoAttackBought", mAutoAttackBought);
+    out.put("mAutoShotsLeft", mAutoShotsLeft);
+    out.put("mShotCount", mShotCount);
+    out.put("mBgMovingRight", mBgMovingRight);
+    out.put("mArrowBig", mArrowBig);
+    out.put("mArrowCounter", mArrowCounter);
+    out.put("mExitBoxShown", mExitBoxShown);
+    out.put("mExitBlink", mExitBlink);
+    out.put("mExitBlinkCounter", mExitBlinkCounter);
+    out.put("mPassFailedBoxShown", mPassFailedBoxShown);
+    out.put("mPassBlink", mPassBlink);
+    out.put("mPassBlinkCounter", mPassBlinkCounter);
+    out.put("mBuyBoxShown", mBuyBoxShown);
+    out.put("mBuyType", mBuyType);
+    out.put("mBuyHero", mBuyHero);
+    out.put("mWeaponPanelOpen", mWeaponPanelOpen);
+    out.put("mHeroPanelOpen", mHeroPanelOpen);
+    out.put("mSkinPanelOpen", mSkinPanelOpen);
+    out.putList("mHeroState", mHeroState);
+    nlohmann::json skins = nlohmann::json::array();
+    for (const auto& hero : mSkinOwned) {
+        skins.push_back(hero);
+    }
+    out.putList("mSkinOwned", skins);
+    nlohmann::json models = nlohmann::json::array();
+    for (const auto& hero : mHeroModels) {
+        models.push_back(
+            nlohmann::json(std::vector<std::string>(std::begin(hero), std::end(hero))));
+    }
+    out.putList("mHeroModels", models);
+    out.putList("mMonsters", nodeList(mMonsters));
+    out.putList("mBosses", nodeList(mBosses));
+    nlohmann::json hits = nlohmann::json::array();
+    for (const Hit& h : mHits) {
+        hits.push_back({engine::StateWriter::shortest(h.x), engine::StateWriter::shortest(h.damage),
+                        engine::StateWriter::shortest(h.critical)});
+    }
+    out.putList("mHits", hits);
+}

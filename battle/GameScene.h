@@ -1,0 +1,179 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/HeroTables.h"
+#include "battle/MissionTable.h"
+#include "engine/math/Geometry.h"
+#include "engine/scene/Scene.h"
+#include "title/LoadingHost.h"
+
+namespace engine {
+class BMLabel;
+class EditorNode;
+class ProgressBar;
+class Sprite;
+class Timeline;
+}  // namespace engine
+
+class GameLoadLayer;
+
+// Where a cannon shell or a hero bullet landed. Only x counts: hits have no height.
+struct Hit {
+    float x;
+    float damage;    // only the boss uses it
+    float critical;  // 1.0 or 0.0
+};
+
+// The battle: heroes, monsters, the cannon and the boss, one mission after another until
+// the clock runs out. It owns every piece of battle state; screens after it learn what
+// happened through the store only.
+class GameScene : public engine::Scene, public LoadingHost {
+  public:
+    static std::shared_ptr<GameScene> createScene();
+    static std::shared_ptr<GameScene> create();
+
+    bool init() override;
+    const char* className() const override { return "GameScene"; }
+    void onExit() override;
+    void update(float dt) override;
+    void dumpState(engine::StateWriter& out) const override;
+    bool hasState() const override { return true; }
+
+    // --- set-up and loading ---
+    void loadData();
+    void loadFinish() override;
+
+    // --- screen ---
+    void createSprite();
+    void addSprite();
+    void changeGameBg();
+    void moveGameBg();
+    void arrawAction();
+
+    // --- timers ---
+    void countDownTime();
+
+    // --- monsters ---
+    void productMonster();
+    void monsterMoveUp(engine::Node* monster);
+    void monsterMoveDown(engine::Node* monster);
+
+    // --- hero volleys ---
+    void heroFire();
+    void heroFireFinish_1();
+    void heroFireFinish_2();
+    void heroFireFinish_3();
+    void heroFireFinish_4();
+    void heroFireFinish_5();
+    void heroFireFinish_6();
+    void skill(int n, engine::Node* heroNode);
+    void skillStart(int n);
+    void skillFinish();
+
+    // --- hits and monster deaths ---
+    void check();
+    void monsterAttackedStart(engine::Node* monster);
+    void monsterDecreaseHpStart(engine::Node* monster);
+    void monsterDecreaseHpFinish(engine::Node* label, engine::Node* monster, engine::Node* icon);
+    void goldFinish(engine::Node* coin, int amount);
+
+    // --- cannon ---
+    void fire();
+    void fireFinish();
+
+    // --- boss ---
+    void productBoss();
+    void bossMoveUp(engine::Node* boss);
+    void bossMoveDown(engine::Node* boss);
+    void bossAttacked(engine::Node* boss, float damage, float critical);
+    void bossDecreaseHpStart(float damage, float critical);
+    void bossDecreaseHpFinish(engine::Node* label, engine::Node* icon);
+    void bossGoldFinish(engine::Node* coin);
+
+    // --- drops ---
+    void productSkin();
+    void productSkinFinish(engine::Node* image);
+    void productFrame();
+
+    // --- boxes and keys, built with the battle's key handlers ---
+    void showBuyBox(int type, int hero);
+    void showPassFailedBox();
+    void heroJoinTipStart();
+    void exitBoxAction();
+    void passFailedBoxAction();
+    void onKeyReleased(int code);
+
+    // --- state (names as the rules give them) ---
+    engine::Size mVisibleSize;
+    engine::Vec2 mOrigin;
+    int mGold = 0;
+    int mMission = 0;
+    float mDurability = 0;
+    bool mRunning = false;
+    bool mLoading = false;
+    bool mLayerMoving = false;
+    int mTimeLeft = 0;
+    int mKillTarget = 0;
+    int mMonsterCount = 0;
+    int mKillCount = 0;
+    bool mBossPresent = false;
+    bool mBossIdle = false;
+    float mBossHpMax = 0;
+    float mBossHp = 0;
+    bool mCannonReady = false;
+    bool mAutoAttacking = false;
+    bool mAutoAttackBought = false;
+    int mAutoShotsLeft = 0;
+    float mShotCount = 0;
+    bool mBgMovingRight = false;
+    int mArrowBig = 0;
+    int mArrowCounter = 0;
+    bool mExitBoxShown = false;
+    int mExitBlink = 0;
+    int mExitBlinkCounter = 0;
+    bool mPassFailedBoxShown = false;
+    int mPassBlink = 0;
+    int mPassBlinkCounter = 0;
+    bool mBuyBoxShown = false;
+    int mBuyType = 0;
+    int mBuyHero = 0;
+    bool mWeaponPanelOpen = false;
+    bool mHeroPanelOpen = false;
+    bool mSkinPanelOpen = false;
+    std::array<bool, battle::kHeroCount> mHeroState{};
+    std::array<std::array<bool, 4>, battle::kHeroCount> mSkinOwned{};
+    const battle::HeroModelTable& mHeroModels = battle::kHeroModels;
+    std::vector<engine::NodePtr> mMonsters;
+    std::vector<engine::NodePtr> mBosses;
+    std::vector<Hit> mHits;
+
+    // --- screen nodes held for the whole battle ---
+    std::shared_ptr<engine::Sprite> mOverlay;
+    std::shared_ptr<engine::Sprite> mBg;
+    std::shared_ptr<engine::Sprite> mFrame;
+    std::shared_ptr<engine::BMLabel> mGoldLabel;
+    std::shared_ptr<engine::EditorNode> mCannon;
+    engine::Timeline* mCannonTimeline = nullptr;  // owned by the cannon's actions
+    std::shared_ptr<engine::Sprite> mCountdownIcon;
+    std::shared_ptr<engine::BMLabel> mCountdownLabel;
+    std::shared_ptr<engine::Sprite> mAutoAttackIcon;
+    std::shared_ptr<engine::Sprite> mRepairIcon;
+    std::shared_ptr<engine::BMLabel> mMissionLabel;
+    std::shared_ptr<engine::Sprite> mBossBarBg;
+    std::shared_ptr<engine::ProgressBar> mBossBar;
+    std::shared_ptr<engine::Sprite> mDurabilityBarBg;
+    std::shared_ptr<engine::ProgressBar> mDurabilityBar;
+    std::shared_ptr<engine::Sprite> mDamageIcon;
+    std::shared_ptr<engine::BMLabel> mDurabilityLabel;
+    std::shared_ptr<GameLoadLayer> mLoadLayer;
+
+  private:
+    void heroFireFinish(int n);
+    // mKillTarget, mMonsterCount and mTimeLeft of mMission.
+    void applyMission(battle::MissionStart start);
+    engine::NodePtr createHeroNode(int hero, int model) const;
+};

@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/EditorTree.h"
+#include "battle/GameScene.h"
+#include "engine/action/Action.h"
+#include "engine/base/Random.h"
+#include "engine/nodes/BMLabel.h"
+#include "engine/nodes/Sprite.h"
+
+namespace {
+constexpr float kMonsterReach = 75;
+constexpr float kBossReach = 150;
+constexpr float kNumberRise = 100;
+constexpr double kNumberSeconds = 0.75;
+constexpr double kCoinSeconds = 1.0;
+constexpr int kMonsterGold = 10;
+const engine::Vec2 kGoldCounter{390, 685};
+}  // namespace
+
+void GameScene::check() {
+    // Hits added while this pass runs wait for the next frame.
+    std::vector<Hit> hits;
+    hits.swap(mHits);
+    for (const Hit& hit : hits) {
+        for (auto it = mMonsters.begin(); it != mMonsters.end(); ++it) {
+            if (std::fabs(hit.x - (*it)->getPositionX()) <= kMonsterReach) {
+                monsterAttackedStart(it->get());
+            }
+        }
+        if (mBossPresent && mBossIdle) {
+            for (auto it = mBosses.begin(); it != mBosses.end(); ++it) {
+                if (std::fabs(hit.x - (*it)->getPositionX()) <= kBossReach) {
+                    bossAttacked(it->get(), hit.damage, hit.critical);
+                }
+            }
+        }
+    }
+}
+
+void GameScene::monsterAttackedStart(engine::Node* monster) {
+    if (!mRunning) {
+        return;
+    }
+    monsterDecreaseHpStart(monster);
+    battle::play(monster, "D2", false);
+}
+
+void GameScene::monsterDecreaseHpStart(engine::Node* monster) {
+    int number = engine::randomInt(100, 150);
+    int s = engine::randomInt(0, 5);
+    engine::Vec2 at = monster->getPosition();
+    engine::Vec2 above{at.x, at.y + kNumberRise};
+
+    // One number in six is shown doubled; it is only a show, unrelated to the damage.
+    bool doubled = s == 5;
+    engine::Node* icon = nullptr;
+    if (doubled) {
+        auto image = engine::Sprite::create("gamescene/doubleicon.png");
+        image->setPosition(above);
+        addChild(image, 3);
+        icon = image.get();
+    }
+    auto label = engine::BMLabel::create(std::to_string(number),
+                                         doubled ? "doublenumber.fnt" : "hurtnumber.fnt");
+    label->setPosition(at);
+    addChild(label, 3);
+    engine::Node* labelRaw = label.get();
+    label->runAction(engine::sequence(engine::moveTo(kNumberSeconds, above),
+                                      engine::callFunc([this, labelRaw, monster, icon] {
+                                          monsterDecreaseHpFinish(labelRaw, monster, icon);
+                                      })));
+
+    auto coin = engine::Sprite::create("gamescene/goldicon.png");
+    coin->setPosition(at);
+    addChild(coin, 10);
+    engine::Node* coinRaw = coin.get();
+    coin->runAction(
+        engine::sequence(engine::moveTo(kCoinSeconds, kGoldCounter),
+                         engine::callFunc([this, coinRaw] { goldFinish(coinRaw, kMonsterGold); })));
+}
+
+void GameScene::monsterDecreaseHpFinish(engine::Node* label, engine::Node* monster,
+                                        engine::Node* icon) {
+    ++mKillCount;
+    if (icon) {
+        removeChild(icon);
+    }
+    removeChild(label);
+    auto it = std::find_if(mMonsters.begin(), mMonsters.end(),
+                           [&](const engine::NodePtr& m) { return m.get() == monster; });
+    if (it != mMonsters.end()) {
+        mMonsters.erase(it);
+        if (!mBossPresent) {
+            productMonster();
+        }
+    }
+    monster->removeFromParent();
+}
+
+void GameScene::goldFinish(engine::Node* coin, int amount) {
+    removeChild(coin);
+    mGold += amount;
+}

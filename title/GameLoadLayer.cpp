@@ -1,0 +1,37 @@
+#include "title/GameLoadLayer.h"
+
+#include "engine/director/Director.h"
+#include "engine/nodes/EditorNode.h"
+#include "engine/nodes/Timeline.h"
+#include "title/LoadingHost.h"
+
+std::shared_ptr<GameLoadLayer> GameLoadLayer::create() {
+    return engine::makeNode<GameLoadLayer>();
+}
+
+bool GameLoadLayer::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    mVisibleSize = engine::director().getVisibleSize();
+    mOrigin = engine::director().getVisibleOrigin();
+
+    const char* file = "gameloadlayer/zhandouqian/zhandouqian.csb";
+    auto tree = engine::EditorNode::create(file);
+    tree->setPosition(mVisibleSize.width / 2, mVisibleSize.height / 2);
+    auto timeline = engine::Timeline::create(file);
+    engine::Timeline* raw = timeline.get();
+    tree->runAction(std::move(timeline));
+    tree->setTag(1);
+    raw->play("D1", true);
+    addChild(tree);
+
+    scheduleOnce([this](float) { loadFinish(); }, kSeconds, "loadFinish");
+    return true;
+}
+
+void GameLoadLayer::loadFinish() {
+    if (auto* host = dynamic_cast<LoadingHost*>(getParent())) {
+        host->loadFinish();
+    }
+}
