@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,6 +24,26 @@ Rgba darker(Rgba c, double t) {
 }
 Rgba withAlpha(Rgba c, double a) {
     return {c.r, c.g, c.b, a};
+}
+
+Rgba hsv(double h, double s, double v) {
+    h = std::fmod(h, 360.0) / 60.0;
+    int i = static_cast<int>(h);
+    double f = h - i, p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (i) {
+        case 0:
+            return {v, t, p, 1};
+        case 1:
+            return {q, v, p, 1};
+        case 2:
+            return {p, v, t, 1};
+        case 3:
+            return {p, q, v, 1};
+        case 4:
+            return {t, p, v, 1};
+        default:
+            return {v, p, q, 1};
+    }
 }
 
 void setColour(cairo_t* cr, Rgba c) {

@@ -18,6 +18,8 @@ Rgba mix(Rgba x, Rgba y, double t);
 Rgba lighter(Rgba c, double t);  // towards white
 Rgba darker(Rgba c, double t);   // towards black
 Rgba withAlpha(Rgba c, double a);
+// Hue in degrees, saturation and value in 0..1.
+Rgba hsv(double h, double s, double v);
 
 class Canvas {
   public:

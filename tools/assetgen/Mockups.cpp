@@ -175,12 +175,148 @@ void battle(const Output& out, const std::string& dir, bool withBox) {
     }
 }
 
+void hub(const Output& out, const std::string& dir) {
+    Screen s(out);
+    s.image("startscene/startbg.png", W / 2, H / 2);
+    s.csb("startscene/men4/men4.csb", W / 2, H / 2, 20);
+    s.csb("startscene/men1/men1.csb", W / 2, H / 2, 39);
+    s.image("startscene/gametip_2.png", W / 2, 90);
+    s.image("startscene/mainweapontip_1.png", W / 2, 540);
+    s.image("startscene/herotip_3.png", 150, 540);
+    s.image("startscene/skintip_1.png", 1110, 540);
+    s.csb("maruk/maruk.csb", 200 - W / 2 + 300, H / 2, 0);
+    s.csb("startscene/dapai/dapai.csb", W / 2, H / 2, 0);
+    s.csb("kivo/kivo.csb", W / 2 - 100, H / 2 - 250, 15);
+    s.text("3000", 1175, 685, 20, hex(0xff0000));
+    s.save(dir + "/hub.png");
+}
+
+void heroPanel(const Output& out, const std::string& dir) {
+    Screen s(out);
+    s.image("startscene/startbg.png", W / 2, H / 2);
+    s.image("translucent.png", W / 2, H / 2);
+    s.image("herolayer/frame.png", W / 2, H / 2);
+    s.image("herolayer/leftarrow.png", W / 2 - 155, 3 * H / 4 + 35);
+    s.image("herolayer/rightarrow.png", W / 2 + 155, 3 * H / 4 + 35);
+    s.image("herolayer/marukename.png", W / 2, 3 * H / 4 + 35);
+    const double rows[3] = {350, 260, 170};
+    const char* grade[3] = {"herolayer/s.png", "herolayer/b.png", "herolayer/b.png"};
+    for (int r = 0; r < 3; ++r) {
+        double y = rows[r];
+        std::string n = std::to_string(r + 1);
+        s.image("herolayer/marukezhuangbei" + n + ".png", 435, y);
+        s.label("purplenumber.fnt", std::to_string(7 + r * 10), 455, y - 37);
+        s.label("purplenumber.fnt", std::to_string(7 + r * 10) + "%",
+                560 + 10 * r + (r == 2 ? 10 : 0), y - 5);
+        s.label("yellownumber.fnt", std::to_string(30 * (7 + r * 10) + 30), 715, y);
+        s.image("herolayer/marukezhuangbeiming" + n + ".png", 560, y + 25);
+        s.image(grade[r], 510, y - 20 - (r == 2 ? 5 : 0));
+        s.image("herolayer/marukezhuangbeizi" + n + ".png", 630,
+                y - 21 -
+                    (r == 1   ? 2
+                     : r == 2 ? 4
+                              : 0));
+        s.image(r == 1 ? "herolayer/uplevelicon_1.png" : "herolayer/uplevelicon.png", 815, y);
+    }
+    s.image("herolayer/smallcase_2.png", 815, 260);
+    s.image("herolayer/headicon_4.png", W / 2, 3 * H / 4 - 65);
+    s.image("herolayer/bigcase_2.png", W / 2, 3 * H / 4 - 65);
+    s.image("herolayer/lock.png", W / 2, 3 * H / 4 - 65);
+    s.image("herolayer/maxlevel.png", W / 2, 3 * H / 4 + 20);
+    s.save(dir + "/heropanel.png");
+    s.image("buybox_4.png", W / 2, H / 2);
+    s.text("解锁英雄.", W / 2 + 70, H / 2 + 75, 40, hex(0xff0000));
+    s.text("2500", W / 2, H / 2 + 10, 40, hex(0xff0000));
+    s.image("buycase.png", W / 2 - 98, H / 2 - 125);
+    s.text("不足2500金币!", 640, 560, 50, hex(0xff0000));
+    s.save(dir + "/heropanel_buybox.png");
+}
+
+void weaponPanel(const Output& out, const std::string& dir) {
+    Screen s(out);
+    s.image("gamescene/gamebg_3.png", W / 2, H / 2);
+    s.image("translucent.png", W / 2, H / 2);
+    s.image("mainweaponlayer/machine.png", W / 2, H / 2);
+    const char* icons[5] = {"machinebaseicon", "cabinicon", "gunicon", "barrelicon",
+                            "magazineicon"};
+    const double ix[5] = {W / 2 + 180, W / 2 - 175, W / 2 - 210, W / 2 + 215, W / 2 + 5};
+    const double iy[5] = {H / 2 - 100, H / 2 - 95, H / 2 + 80, H / 2 + 80, H / 2 + 185};
+    const double sx[5] = {W / 2 + 145, W / 2 - 15, W / 2 - 45, W / 2 + 110, W / 2 + 45};
+    const double sy[5] = {H / 6 - 15, H / 6 - 15, H / 6 + 10, H / 6 + 10, H / 6 + 30};
+    for (int p = 0; p < 5; ++p) {
+        s.image(std::string("mainweaponlayer/") + icons[p] + ".png", ix[p], iy[p]);
+        s.label("mainweaponlayer/bluenumber.fnt", std::to_string(p * 7), ix[p] + 20, iy[p] + 43);
+        if (p % 2 == 0)
+            s.image("mainweaponlayer/upleveltip.png", ix[p] - 40, iy[p] + 30);
+        s.label("mainweaponlayer/rednumber.fnt", std::to_string(p * 11) + "/30", ix[p], iy[p] - 45);
+        s.label("mainweaponlayer/rednumber.fnt", std::to_string(p * 7), sx[p], sy[p]);
+    }
+    s.image("mainweaponlayer/onceuplevelicon.png", 640, 220);
+    s.image("mainweaponlayer/bigcase_2.png", 430, 455);
+    s.image("mainweaponlayer/uplevelicon.png", 430, 365);
+    s.image("mainweaponlayer/arrowtip_3.png", 820, 300);
+    s.save(dir + "/weaponpanel.png");
+}
+
+void skinPanel(const Output& out, const std::string& dir) {
+    Screen s(out);
+    s.image("startscene/startbg.png", W / 2, H / 2);
+    s.image("translucent.png", W / 2, H / 2);
+    s.image("skinlayer/frame.png", W / 6 - 20, H / 2);
+    s.image("skinlayer/frame.png", W / 6 * 5 + 20, H / 2, 1, -1);
+    s.image("skinlayer/middleframe.png", W / 2, H / 2);
+    s.image("skinlayer/mixicon_2.png", W / 2 - 5, H / 6 + 35);
+    s.image("skinlayer/case_2.png", W / 2 - 5, H / 6 + 35);
+    s.image("skinlayer/uparrowicon.png", W / 2, H / 6 + 85);
+    s.image("skinlayer/downarrowicon.png", W / 2, H / 6 - 15);
+    s.image("skinlayer/leftarrowicon.png", W / 2 - 105, H / 6 + 35);
+    s.image("skinlayer/rightarrowicon.png", W / 2 + 100, H / 6 + 35);
+    s.image("skinlayer/lock.png", W / 2 - 180, H / 6 * 5 - 80);
+    s.image("skinlayer/ralenheroname.png", W / 2, H / 6 * 5 - 35);
+    s.image("skinlayer/calvekskin.png", W / 6 - 20, H / 2 + 85);
+    s.image("skinlayer/kivoskin.png", W / 6 * 5 + 20, H / 2 + 85);
+    s.image("skinlayer/calvekname.png", W / 6 - 20, H / 2 - 95);
+    s.image("skinlayer/kivoname.png", W / 6 * 5 + 20, H / 2 - 95);
+    s.image("skinlayer/calvektip.png", W / 6 - 20, H / 2 - 165);
+    s.image("skinlayer/kivotip.png", W / 6 * 5 + 20, H / 2 - 165);
+    s.image("skinlayer/ishave.png", W / 6 - 20, H / 6 * 5 + 20);
+    s.image("skinlayer/nothave.png", W / 6 * 5 + 20, H / 6 * 5 + 20);
+    s.csb("ralen/ralen3/ralen3.csb", W / 2, H / 2 - 40, 10);
+    s.image("skinlayer/mixfailed_1.png", W / 2, 3 * H / 4 + 20);
+    s.save(dir + "/skinpanel.png");
+}
+
+void title(const Output& out, const std::string& dir) {
+    Screen s(out);
+    s.image("gameloadscene/background-1.png", W / 2, H / 2);
+    s.image("gameloadscene/transfiguration_2.png", W / 2, H / 8);
+    s.image("gameloadscene/particle_5.png", W / 2, H / 8);
+    s.image("gameloadscene/starttip.png", W / 2, H / 8);
+    s.image("gameloadscene/arrow_1.png", W / 2, H / 8);
+    s.image("gameloadscene/fresh_3.png", W / 2, 7 * H / 8 + 10);
+    s.save(dir + "/title.png");
+    s.image("exitbox.png", W / 2, H / 2);
+    s.image("exitcursor.png", W / 2 - 125, H / 2 - 67);
+    s.save(dir + "/title_exitbox.png");
+    Screen cover(out);
+    cover.csb("gameloadlayer/zhandouqian/zhandouqian.csb", W / 2, H / 2, 40);
+    cover.save(dir + "/battlecover.png");
+    Screen hubCover(out);
+    hubCover.image("loadlayer/loadbg-1.png", 640, 360);
+    hubCover.save(dir + "/hubcover.png");
+}
+
 }  // namespace
 
 void writeMockups(const Output& out, const std::string& dir) {
     std::filesystem::create_directories(dir);
     battle(out, dir, false);
     battle(out, dir, true);
+    hub(out, dir);
+    heroPanel(out, dir);
+    weaponPanel(out, dir);
+    skinPanel(out, dir);
+    title(out, dir);
 }
 
 }  // namespace assetgen

@@ -31,7 +31,7 @@ void makeBitmapFonts(Output& out) {
                 style(30, 0xfff6b0, 0xf0b020, 0x4a2a00, kDigits));
     writeBmFont(out, "gamescene/countdownnumber.fnt",
                 style(30, 0xffffff, 0xc8e8ff, 0x102040, kDigits));
-    const BmFontStyle blue = style(28, 0xc8ecff, 0x2a8aff, 0x0a1a4a, "0123456789-/");
+    const BmFontStyle blue = style(26, 0xc8ecff, 0x2a8aff, 0x0a1a4a, "0123456789-/");
     writeBmFont(out, "gamescene/bluenumber.fnt", blue);
     writeBmFont(out, "mainweaponlayer/bluenumber.fnt", blue);
     // Durability label under the bar: white digits and the percent sign.
@@ -41,7 +41,7 @@ void makeBitmapFonts(Output& out) {
     writeBmFont(out, "gamescene/hurtnumber.fnt", style(30, 0xffd0a0, 0xff7a20, 0x401000, kDigits));
     writeBmFont(out, "gamescene/doublenumber.fnt",
                 style(40, 0xffffc0, 0xffc000, 0x602000, kDigits));
-    const BmFontStyle red = style(28, 0xffb0a0, 0xe82020, 0x3a0000, "0123456789-/");
+    const BmFontStyle red = style(26, 0xffb0a0, 0xe82020, 0x3a0000, "0123456789-/");
     writeBmFont(out, "gamescene/rednumber.fnt", red);
     writeBmFont(out, "mainweaponlayer/rednumber.fnt", red);
     // Hero panel: levels and percentages in purple, prices in yellow.

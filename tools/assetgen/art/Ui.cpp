@@ -140,6 +140,26 @@ Canvas keyIcon(int size, int direction, const std::string& label) {
     return c;
 }
 
+Canvas padlock(int w, int h) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    cairo_scale(cr, w / 70.0, h / 80.0);
+    stroke(
+        cr, [](cairo_t* k) { cairo_arc(k, 35, 32, 18, M_PI, 2 * M_PI); }, hex(0x2a2a30), 11);
+    stroke(
+        cr, [](cairo_t* k) { cairo_arc(k, 35, 32, 18, M_PI, 2 * M_PI); }, hex(0xc8ccd8), 7);
+    fillVertical(
+        cr, [](cairo_t* k) { roundRect(k, 8, 32, 54, 42, 8); }, 32, 74, hex(0xffd860),
+        hex(0xc08a10));
+    stroke(
+        cr, [](cairo_t* k) { roundRect(k, 8, 32, 54, 42, 8); }, hex(0x4a3000), 2.5);
+    fill(
+        cr, [](cairo_t* k) { ellipse(k, 35, 50, 6, 6); }, hex(0x3a2400));
+    fill(
+        cr, [](cairo_t* k) { cairo_rectangle(k, 33, 52, 4, 12); }, hex(0x3a2400));
+    return c;
+}
+
 PanelStyle bluePanel() {
     PanelStyle p;
     p.top = hex(0x34507f);

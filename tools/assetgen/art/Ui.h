@@ -32,6 +32,9 @@ Canvas arrowIcon(int size, int direction, Rgba colour, double lit = 0);
 // A remote-control key: rounded square with an arrow or a label.
 Canvas keyIcon(int size, int direction, const std::string& label);
 
+// A gold padlock, drawn over locked heroes.
+Canvas padlock(int w, int h);
+
 // Panel style helpers.
 PanelStyle bluePanel();
 PanelStyle woodPanel();
