@@ -102,8 +102,10 @@ bool Checkpointer::checkpoint() {
     // The log starts over only when a write finds it fully copied; writes that keep coming
     // while checkpoints run never do, and it would grow without end. Past the bound, take
     // the write lock for one checkpoint (the writer waits that long) so the next one can.
-    if (complete && logFrames > kRestartFrames) {
-        sqlite3_wal_checkpoint_v2(mDb.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    if (rc == SQLITE_OK && logFrames > kRestartFrames) {
+        rc = sqlite3_wal_checkpoint_v2(mDb.get(), nullptr, SQLITE_CHECKPOINT_RESTART, &logFrames,
+                                       &copied);
+        return rc == SQLITE_OK && copied >= logFrames;
     }
     return complete;
 }
