@@ -1,13 +1,19 @@
 #include "StoreTestSupport.h"
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include "engine/store/sqlite/SqliteStore.h"
 
 namespace storetest {
 
@@ -54,6 +60,27 @@ void runSql(const std::string& path, const std::string& sql) {
     const std::string command = "sqlite3 -bail '" + path + "' < '" + script + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     fs::remove(script);
+}
+
+void writeThenDie(const std::string& path,
+                  const std::function<void(engine::SettingsStore&)>& work) {
+    std::fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // No test machinery in the child: it writes and dies at once.
+        auto store = engine::openSqliteStore(path);
+        if (!engine::flushForTest(*store)) {
+            _exit(3);  // not a file store
+        }
+        work(*store);
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
 }
 
 std::vector<std::string> namesStartingWith(const fs::path& dir, const std::string& prefix) {

@@ -44,6 +44,18 @@ std::string realStoreBytes(const std::string& path) {
 
 constexpr size_t kPage = 4096;
 
+// The bytes of a file, or the names in a folder.
+std::string contentOf(const std::string& path) {
+    if (!fs::is_directory(path)) {
+        return readBytes(path);
+    }
+    std::string names = "folder:";
+    for (const auto& name : storetest::namesStartingWith(path, "")) {
+        names += " " + name + "=" + readBytes(path + "/" + name);
+    }
+    return names;
+}
+
 struct DamageCase {
     const char* name;
     // Leaves the damaged file (and maybe its log) at the path.
@@ -79,6 +91,22 @@ const DamageCase kDamageCases[] = {
          writeBytes(p, bytes);
      },
      "malformed"},
+    {"damaged_page_with_a_live_log",
+     [](const std::string& p) {
+         realStoreBytes(p);
+         // Frames left in the log by a killed writer: checking the file must not copy
+         // them into it, or what is set aside is no longer what was there.
+         storetest::writeThenDie(p, [](engine::SettingsStore& s) {
+             for (int i = 0; i < 50; ++i) {
+                 s.setInt("PartsAmount_" + std::to_string(i), i);
+             }
+         });
+         ASSERT_GT(fs::file_size(p + "-wal"), 0u);
+         std::string bytes = readBytes(p);
+         bytes.replace(3 * kPage, 200, std::string(200, '\x5a'));
+         writeBytes(p, bytes);
+     },
+     "malformed"},
     {"foreign_database",
      [](const std::string& p) {
          storetest::runSql(p,
@@ -93,6 +121,12 @@ const DamageCase kDamageCases[] = {
                            "INSERT INTO settings VALUES ('GameGold', 5);");
      },
      "other columns"},
+    {"unreadable_folder_in_its_place",
+     [](const std::string& p) {
+         fs::create_directories(p);
+         writeBytes(p + "/note", "kept");
+     },
+     "cannot open it"},
     {"unknown_type_in_a_row",
      [](const std::string& p) {
          storetest::runSql(p,
@@ -113,7 +147,7 @@ TEST_P(CorruptStoreTest, IsSetAsideAndAFreshStoreStarts) {
     if (HasFatalFailure()) {
         return;
     }
-    const std::string original = readBytes(path);
+    const std::string original = contentOf(path);
     const bool hadLog = fs::exists(path + "-wal");
     const std::string originalLog = hadLog ? readBytes(path + "-wal") : "";
 
@@ -126,7 +160,7 @@ TEST_P(CorruptStoreTest, IsSetAsideAndAFreshStoreStarts) {
     EXPECT_TRUE(std::regex_match(asideName, std::regex(R"(save\.db\.corrupt-\d{8}T\d{6}Z)")))
         << asideName;
     const std::string asidePath = dir.file(asideName);
-    EXPECT_EQ(readBytes(asidePath), original);
+    EXPECT_EQ(contentOf(asidePath), original);
     if (hadLog) {
         EXPECT_EQ(readBytes(asidePath + "-wal"), originalLog);
     } else {
@@ -150,7 +184,7 @@ TEST_P(CorruptStoreTest, IsSetAsideAndAFreshStoreStarts) {
     auto reopened = engine::openSqliteStore(path);
     EXPECT_EQ(reopened->getInt("GameGold", 0), 77);
     EXPECT_TRUE(reopenLog.lines().empty());
-    EXPECT_EQ(readBytes(asidePath), original);
+    EXPECT_EQ(contentOf(asidePath), original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CorruptStoreTest, testing::ValuesIn(kDamageCases),

@@ -1,12 +1,7 @@
 // What the file store adds: values that outlive the process, a killed one included.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -126,24 +121,10 @@ const KillCase kKillCases[] = {
 class KilledProcessTest : public SqliteStoreTest, public testing::WithParamInterface<KillCase> {};
 
 TEST_P(KilledProcessTest, ParentSeesWhatTheKilledChildCommitted) {
-    std::fflush(nullptr);
-    pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        // The child owns no test machinery: it writes, then dies at once, with no chance
-        // to close the store or checkpoint.
-        auto store = open();
-        if (!engine::flushForTest(*store)) {
-            _exit(3);
-        }
-        GetParam().work(*store);
-        raise(SIGKILL);
-        _exit(4);
+    storetest::writeThenDie(path, GetParam().work);
+    if (HasFatalFailure()) {
+        return;
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
-    ASSERT_EQ(WTERMSIG(status), SIGKILL);
     // Still in the log, as nothing closed the store.
     EXPECT_GT(logSize(), 0u);
 
