@@ -25,15 +25,23 @@ void GameScene::check() {
     std::vector<Hit> hits;
     hits.swap(mHits);
     for (const Hit& hit : hits) {
-        for (auto it = mMonsters.begin(); it != mMonsters.end(); ++it) {
-            if (std::fabs(hit.x - (*it)->getPositionX()) <= kMonsterReach) {
-                monsterAttackedStart(it->get());
+        // A boss death during an earlier hit empties both lists and spawns new monsters, so
+        // each hit walks copies of the lists as they are when its turn comes.
+        const std::vector<engine::NodePtr> monsters = mMonsters;
+        for (const engine::NodePtr& monster : monsters) {
+            if (std::fabs(hit.x - monster->getPositionX()) <= kMonsterReach) {
+                monsterAttackedStart(monster.get());
             }
         }
         if (mBossPresent && mBossIdle) {
-            for (auto it = mBosses.begin(); it != mBosses.end(); ++it) {
-                if (std::fabs(hit.x - (*it)->getPositionX()) <= kBossReach) {
-                    bossAttacked(it->get(), hit.damage, hit.critical);
+            const std::vector<engine::NodePtr> bosses = mBosses;
+            for (const engine::NodePtr& boss : bosses) {
+                // One boss's death releases every boss: those are not hit again.
+                if (std::find(mBosses.begin(), mBosses.end(), boss) == mBosses.end()) {
+                    continue;
+                }
+                if (std::fabs(hit.x - boss->getPositionX()) <= kBossReach) {
+                    bossAttacked(boss.get(), hit.damage, hit.critical);
                 }
             }
         }
