@@ -117,21 +117,20 @@ void GameScene::bossDecreaseHpStart(float damage, float critical) {
         return;
     }
     engine::Vec2 at = boss->getPosition();
-    engine::Node* icon = nullptr;
+    engine::NodePtr icon;
     if (critical != 0) {
-        auto image = engine::Sprite::create("gamescene/doubleicon.png");
-        image->setPosition(at);
-        addChild(image, 3);
-        icon = image.get();
+        icon = engine::Sprite::create("gamescene/doubleicon.png");
+        icon->setPosition(at);
+        addChild(icon, 3);
     }
     int number = static_cast<int>(damage) * 100 + engine::randomInt(0, 50);
     auto label = engine::BMLabel::create(std::to_string(number), "rednumber.fnt");
     label->setPosition(at.x, at.y + 200);
     addChild(label, 3);
     engine::Node* raw = label.get();
-    label->runAction(
-        engine::sequence(engine::moveTo(1.0, {at.x, at.y + 300}),
-                         engine::callFunc([this, raw, icon] { bossDecreaseHpFinish(raw, icon); })));
+    label->runAction(engine::sequence(
+        engine::moveTo(1.0, {at.x, at.y + 300}),
+        engine::callFunc([this, raw, icon] { bossDecreaseHpFinish(raw, icon.get()); })));
 }
 
 void GameScene::bossDecreaseHpFinish(engine::Node* label, engine::Node* icon) {

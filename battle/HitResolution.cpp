@@ -64,21 +64,23 @@ void GameScene::monsterDecreaseHpStart(engine::Node* monster) {
 
     // One number in six is shown doubled; it is only a show, unrelated to the damage.
     bool doubled = s == 5;
-    engine::Node* icon = nullptr;
+    engine::NodePtr icon;
     if (doubled) {
-        auto image = engine::Sprite::create("gamescene/doubleicon.png");
-        image->setPosition(above);
-        addChild(image, 3);
-        icon = image.get();
+        icon = engine::Sprite::create("gamescene/doubleicon.png");
+        icon->setPosition(above);
+        addChild(icon, 3);
     }
     auto label = engine::BMLabel::create(std::to_string(number),
                                          doubled ? "doublenumber.fnt" : "hurtnumber.fnt");
     label->setPosition(at);
     addChild(label, 3);
+    // A boss death may sweep the monster away before its number has risen: the finish holds
+    // the monster (and the icon) so that its last steps never touch a destroyed node.
     engine::Node* labelRaw = label.get();
+    engine::NodePtr held = monster->shared_from_this();
     label->runAction(engine::sequence(engine::moveTo(kNumberSeconds, above),
-                                      engine::callFunc([this, labelRaw, monster, icon] {
-                                          monsterDecreaseHpFinish(labelRaw, monster, icon);
+                                      engine::callFunc([this, labelRaw, held, icon] {
+                                          monsterDecreaseHpFinish(labelRaw, held.get(), icon.get());
                                       })));
 
     auto coin = engine::Sprite::create("gamescene/goldicon.png");
