@@ -39,12 +39,12 @@ CsbImage Rig::picture(const std::string& file, Canvas& pic) {
     return CsbImage{rel, ""};
 }
 
-void Rig::part(const std::string& parent, const std::string& name, Canvas& pic, double x, double y,
-               int z, double ax, double ay) {
+void Rig::sprite(const std::string& parent, const std::string& name, CsbImage image, double x,
+                 double y, int z, double ax, double ay) {
     CsbNode n;
     n.name = name;
     n.sprite = true;
-    n.image = picture(name, pic);
+    n.image = std::move(image);
     n.x = x;
     n.y = y;
     n.z = z;
@@ -53,18 +53,20 @@ void Rig::part(const std::string& parent, const std::string& name, Canvas& pic, 
     parentOf(parent).children.push_back(n);
 }
 
+void Rig::part(const std::string& parent, const std::string& name, Canvas& pic, double x, double y,
+               int z, double ax, double ay) {
+    sprite(parent, name, picture(name, pic), x, y, z, ax, ay);
+}
+
+void Rig::partAt(const std::string& parent, const std::string& name, const std::string& rel,
+                 Canvas& pic, double x, double y, int z, double ax, double ay) {
+    mOut.png(rel, pic);
+    sprite(parent, name, CsbImage{rel, ""}, x, y, z, ax, ay);
+}
+
 void Rig::atlasPart(const std::string& parent, const std::string& name, const std::string& frame,
                     double x, double y, int z, double ax, double ay) {
-    CsbNode n;
-    n.name = name;
-    n.sprite = true;
-    n.image = CsbImage{"", frame};
-    n.x = x;
-    n.y = y;
-    n.z = z;
-    n.ax = ax;
-    n.ay = ay;
-    parentOf(parent).children.push_back(n);
+    sprite(parent, name, CsbImage{"", frame}, x, y, z, ax, ay);
 }
 
 void Rig::group(const std::string& parent, const std::string& name, double x, double y, int z) {

@@ -20,6 +20,9 @@ class Rig {
     // ("" for the root). (x, y) is in the parent's coordinates, y up.
     void part(const std::string& parent, const std::string& name, Canvas& pic, double x, double y,
               int z, double ax = 0.5, double ay = 0.5);
+    // A sprite whose picture is written at `rel` (from the resource root) instead.
+    void partAt(const std::string& parent, const std::string& name, const std::string& rel,
+                Canvas& pic, double x, double y, int z, double ax = 0.5, double ay = 0.5);
     // A sprite showing an atlas frame.
     void atlasPart(const std::string& parent, const std::string& name, const std::string& frame,
                    double x, double y, int z, double ax = 0.5, double ay = 0.5);
@@ -43,6 +46,8 @@ class Rig {
     const std::string& folder() const { return mFolder; }
 
   private:
+    void sprite(const std::string& parent, const std::string& name, CsbImage image, double x,
+                double y, int z, double ax, double ay);
     CsbNode& parentOf(const std::string& parent);
     Output& mOut;
     std::string mFolder;

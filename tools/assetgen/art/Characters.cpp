@@ -70,6 +70,7 @@ struct PartDef {
 };
 
 const Rgba kInk = hex(0x24182a);
+constexpr const char* kHeroFolders[6] = {"ralen", "kivo", "dostra", "maruk", "pelna", "travo"};
 
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgba c) {
     auto p = [&](cairo_t* k) {
@@ -479,8 +480,11 @@ void rigHero(Rig& rig, const std::string& parent, const std::string& prefix, int
                       p.z);
             rig.part(prefix + "armpivot", prefix + p.name, c, 0, 0, 0, ax, ay);
         } else if (p.name == "flash") {
-            rig.part(prefix + "armpivot", prefix + p.name, c, (p.ax - shoulderX) * scale,
-                     -(p.ay - shoulderY) * scale, 1, ax, ay);
+            // The weapon's flash is an effect: it goes in the hero's effects folder.
+            std::string base = rig.folder().substr(rig.folder().find_last_of('/') + 1);
+            std::string rel = std::string(kHeroFolders[hero]) + "/texiao/" + base + "_flash.png";
+            rig.partAt(prefix + "armpivot", prefix + p.name, rel, c, (p.ax - shoulderX) * scale,
+                       -(p.ay - shoulderY) * scale, 1, ax, ay);
             rig.node(prefix + p.name).visible = false;
         } else {
             rig.part(parent, prefix + p.name, c, x + p.ax * scale, y - p.ay * scale, p.z, ax, ay);
