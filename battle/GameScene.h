@@ -71,7 +71,7 @@ class GameScene : public engine::Scene, public LoadingHost {
     void heroFireFinish_5();
     void heroFireFinish_6();
     void skill(int n, engine::Node* heroNode);
-    void skillStart(int n);
+    void skillStart(int n, engine::Node* bullet);
     void skillFinish();
 
     // --- hits and monster deaths ---
@@ -150,6 +150,8 @@ class GameScene : public engine::Scene, public LoadingHost {
     std::vector<engine::NodePtr> mMonsters;
     std::vector<engine::NodePtr> mBosses;
     std::vector<Hit> mHits;
+    // Bullets that have landed and wait for skillFinish; bullets in flight are not here.
+    std::vector<std::weak_ptr<engine::Node>> mLandedBullets;
 
     // --- screen nodes held for the whole battle ---
     std::shared_ptr<engine::Sprite> mOverlay;

@@ -91,15 +91,13 @@ void GameScene::skill(int n, engine::Node* heroNode) {
     int d = engine::randomInt(-110, -30);
     engine::Vec2 target{static_cast<float>(640 + c), static_cast<float>(490 + d)};
     double seconds = std::fabs(target.x - from.x) / kBulletSpeed;
+    // The impact acts on this very bullet: bullets of two volleys can share a name.
+    engine::Node* raw = bullet.get();
     bullet->runAction(engine::sequence(engine::moveTo(seconds, target),
-                                       engine::callFunc([this, n] { skillStart(n); })));
+                                       engine::callFunc([this, n, raw] { skillStart(n, raw); })));
 }
 
-void GameScene::skillStart(int n) {
-    Node* bullet = getChildByName(skillNodeName(n));
-    if (!bullet) {
-        return;
-    }
+void GameScene::skillStart(int n, engine::Node* bullet) {
     battle::play(bullet, "D2", true);
     int hero = n - 1;
     int l0 = save::heroWeaponLevel(hero, 0);
@@ -113,11 +111,17 @@ void GameScene::skillStart(int n) {
         damage *= 2;
     }
     mHits.push_back({bullet->getPositionX(), damage, critical ? 1.0f : 0.0f});
+    mLandedBullets.push_back(bullet->weak_from_this());
     scheduleOnce([this](float) { skillFinish(); }, kBulletCleanUp, "skillFinish");
 }
 
+// A right-hand hero's bullet flies up to 2.2 s, so the last impact of one volley can
+// restart this after the next volley has thrown: only bullets that have landed go.
 void GameScene::skillFinish() {
-    for (int n = 1; n <= battle::kHeroCount; ++n) {
-        removeChildByName(skillNodeName(n));
+    for (const auto& weak : mLandedBullets) {
+        if (engine::NodePtr bullet = weak.lock()) {
+            removeChild(bullet.get());
+        }
     }
+    mLandedBullets.clear();
 }
