@@ -20,6 +20,7 @@ bool GameLoadLayer::init() {
     auto tree = engine::EditorNode::create(file);
     tree->setPosition(mVisibleSize.width / 2, mVisibleSize.height / 2);
     auto timeline = engine::Timeline::create(file);
+    timeline->setTag(1);
     engine::Timeline* raw = timeline.get();
     tree->runAction(std::move(timeline));
     tree->setTag(1);

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameApplication.h"
+#include "battle/EditorTree.h"
+#include "battle/GameScene.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/nodes/EditorNode.h"
+#include "engine/nodes/Timeline.h"
+#include "engine/res/FileUtils.h"
+#include "engine/res/ResourceLog.h"
+#include "engine/store/SettingsStore.h"
+
+namespace battle_test {
+
+// The resource tree the launch uses; TAVENOR_TEST_ASSETS points elsewhere when set.
+inline std::string assetRoot() {
+    if (const char* dir = std::getenv("TAVENOR_TEST_ASSETS")) {
+        return dir;
+    }
+    return TAVENOR_SOURCE_DIR "/assets";
+}
+
+// A battle on the virtual clock with the real resources, a fresh in-memory store and a
+// seeded random engine. The battle is built the way the launch builds the first scene, so
+// its timers count from the first frame. Every test also checks that no resource was
+// missing.
+class BattleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Director::reset();
+        engine::director().setAnimationInterval(app::kFrameInterval);
+        engine::installSettings(engine::makeMemoryStore());
+        engine::clearResourceCaches();
+        engine::files().setRoot(assetRoot());
+        engine::files().clearSearchPaths();
+        for (const char* folder : app::kSearchPaths) {
+            engine::files().addSearchPath(folder);
+        }
+        engine::setLogSink(
+            [this](engine::LogLevel level, std::string_view tag, std::string_view line) {
+                if (level == engine::LogLevel::Error && tag == "res") {
+                    resourceErrors.emplace_back(line);
+                } else {
+                    logLines.emplace_back(line);
+                }
+            });
+        engine::seedRandom(seed);
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(resourceErrors.empty()) << "missing resource: " << resourceErrors.front();
+        battle.reset();
+        engine::Director::reset();
+        engine::setLogSink(nullptr);
+        engine::installSettings(nullptr);
+    }
+
+    // Builds the battle from the store and puts it on the stage.
+    GameScene& start() {
+        battle = GameScene::createScene();
+        engine::director().runWithScene(battle);
+        return *battle;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::director().mainLoop();
+        }
+    }
+    // Runs frames until game time t (frame n runs at n / 60 s).
+    void runUntil(double t) {
+        while (engine::director().gameTime() < t - 1e-9) {
+            engine::director().mainLoop();
+        }
+    }
+    double now() const { return engine::director().gameTime(); }
+
+    // Puts monster i at (x, y) and starts its bobbing afresh from there, so the next moves
+    // keep this x exactly.
+    void placeMonster(size_t i, float x, float y = 300) {
+        engine::Node* m = battle->mMonsters.at(i).get();
+        auto* tree = dynamic_cast<engine::EditorNode*>(m);
+        m->stopAllActions();
+        m->setPosition(x, y);
+        auto timeline = engine::Timeline::create(tree->getSource());
+        timeline->setTag(battle::kTimelineTag);
+        static_cast<engine::Timeline*>(m->runAction(std::move(timeline)))->play("D1", true);
+        battle->monsterMoveUp(m);
+    }
+    void placeAllMonsters(float x) {
+        for (size_t i = 0; i < battle->mMonsters.size(); ++i) {
+            placeMonster(i, x);
+        }
+    }
+    // A boss that can be hit: created by the update, idle one frame later.
+    void bringBoss() {
+        battle->mKillCount = battle->mKillTarget;
+        frames(2);
+        ASSERT_TRUE(battle->mBossPresent);
+        ASSERT_TRUE(battle->mBossIdle);
+    }
+    void hit(float x, float damage = 1, float critical = 0) {
+        battle->mHits.push_back({x, damage, critical});
+    }
+    int countChildren(const std::string& name) const {
+        int n = 0;
+        for (const auto& c : battle->getChildren()) {
+            n += c->getName() == name;
+        }
+        return n;
+    }
+
+    std::uint32_t seed = 7;
+    std::shared_ptr<GameScene> battle;
+    std::vector<std::string> logLines;
+    std::vector<std::string> resourceErrors;
+};
+
+}  // namespace battle_test
