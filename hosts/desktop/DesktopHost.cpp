@@ -83,6 +83,12 @@ int run(const host::Options& options) {
         return 1;
     }
     Backends backends;
+    // Loaded once and kept to the end: a GL driver unloaded before exit leaves what it holds
+    // looking leaked, with no module a leak checker could name.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        std::fprintf(stderr, "tavenor: cannot load GL: %s\n", SDL_GetError());
+        return 1;
+    }
     // Without a display SDL draws offscreen: nobody can watch or close the window, so the
     // run goes back to back on game time, like the headless one, and ends at --run-for.
     const bool offscreen = std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;

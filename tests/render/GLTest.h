@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/gl/GLFunctions.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "engine/render/gl/PixelDecode.h"
+#include "engine/scene/Scene.h"
+#include "hosts/desktop/Window.h"
+
+namespace render_test {
+
+// A hidden window on SDL's offscreen driver (no display needed) with the GL renderer, the
+// real font backend, the fixtures as the resource root and a fresh director whose view is
+// the window at the game's design resolution.
+class GLTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Replaces the window by one of this size (the view, the context and the textures go).
+    void openWindow(int width, int height);
+    // Draws the director's scene (or transition) and reads the frame back.
+    engine::gl::Pixels draw();
+    engine::gl::GLRenderer& renderer() { return *mRenderer; }
+    desktop::Window& window() { return *mWindow; }
+
+    static std::string sFixtures;
+
+  private:
+    void closeWindow();
+
+    desktop::Window* mWindow = nullptr;
+    engine::gl::Functions mGl;
+    std::unique_ptr<engine::gl::GLRenderer> mRenderer;
+};
+
+// RGBA of one pixel, rows top first.
+struct Px {
+    int r, g, b;
+};
+Px pixelAt(const engine::gl::Pixels& p, int x, int y);
+::testing::AssertionResult near(Px actual, Px expected, int tolerance = 8);
+
+// Compares with tests/render/reference/<name>.png within `tolerance` per channel. With
+// TAVENOR_UPDATE_REFERENCES=1 in the environment it writes the reference instead.
+::testing::AssertionResult matchesReference(const engine::gl::Pixels& frame,
+                                            const std::string& name, int tolerance = 2);
+
+}  // namespace render_test

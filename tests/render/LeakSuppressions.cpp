@@ -1,0 +1,15 @@
+// The leak checker's list for this program: what the system's font library keeps for the
+// life of the process is not ours (see lsan.supp).
+#include <fstream>
+#include <sstream>
+#include <string>
+
+extern "C" const char* __lsan_default_suppressions() {
+    static const std::string text = [] {
+        std::ifstream in(TAVENOR_SOURCE_DIR "/tests/render/lsan.supp");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }();
+    return text.c_str();
+}

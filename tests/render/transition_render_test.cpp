@@ -1,0 +1,88 @@
+// The split-columns transition as drawn: strips of the old picture slide away alternately up
+// and down, uncovering the new scene.
+#include <gtest/gtest.h>
+
+#include "engine/director/Director.h"
+#include "engine/director/Transition.h"
+#include "engine/nodes/Sprite.h"
+#include "tests/render/GLTest.h"
+
+namespace render_test {
+namespace {
+
+// A scene filled by one opaque picture.
+engine::ScenePtr filled(const std::string& file, float width, float height) {
+    auto scene = engine::Scene::create();
+    auto s = engine::Sprite::create(file);
+    s->setPosition(640, 360);
+    s->setScale(1280 / width, 720 / height);
+    scene->addChild(s);
+    return scene;
+}
+
+constexpr Px kNew{0, 0, 220};  // blue.png
+
+class SplitColumnsTest : public GLTest {
+  protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        auto& d = engine::director();
+        std::string error;
+        ASSERT_TRUE(engine::gl::readPng(sFixtures + "/bg.png", old, error)) << error;
+        d.runWithScene(filled("bg.png", 1280, 720));
+        d.mainLoop();
+        d.replaceScene(engine::TransitionSplitCols::create(1.0, filled("blue.png", 64, 64)));
+        d.mainLoop();  // the transition starts at the end of this frame
+        ASSERT_NE(d.getTransition(), nullptr);
+    }
+    // The old scene's picture at a pixel, rows from the top.
+    Px oldAt(int x, int y) const { return pixelAt(old, x, y); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::director().mainLoop();
+        }
+    }
+    engine::gl::Pixels old;
+};
+
+TEST_F(SplitColumnsTest, MiddleFrameShowsStripsOfBothScenes) {
+    frames(30);
+    ASSERT_NEAR(engine::director().getTransition()->progress(), 0.5f, 1e-4f);
+    engine::gl::Pixels f = draw();
+    // Three columns; the first and last slide up, the middle one down, each by half the
+    // frame at half time. Rows are counted from the top.
+    struct Sample {
+        int x, y;
+        Px expected;
+    };
+    const Sample samples[] = {
+        {200, 100, oldAt(200, 460)},
+        {200, 620, kNew},  // first column: up
+        {640, 100, kNew},
+        {640, 620, oldAt(640, 260)},  // middle: down
+        {1080, 100, oldAt(1080, 460)},
+        {1080, 620, kNew},  // last column: up
+    };
+    for (const auto& s : samples) {
+        EXPECT_TRUE(near(pixelAt(f, s.x, s.y), s.expected, 3)) << "at " << s.x << ", " << s.y;
+    }
+    EXPECT_TRUE(matchesReference(f, "split_columns_middle"));
+}
+
+TEST_F(SplitColumnsTest, StartsWithTheOldPictureAndEndsWithTheNew) {
+    engine::gl::Pixels first = draw();
+    for (int x : {100, 640, 1180}) {
+        EXPECT_TRUE(near(pixelAt(first, x, 360), oldAt(x, 360), 3)) << "at " << x;
+    }
+    frames(60);
+    ASSERT_EQ(engine::director().getTransition(), nullptr);
+    engine::gl::Pixels last = draw();
+    for (int x : {100, 640, 1180}) {
+        for (int y : {5, 360, 714}) {
+            EXPECT_TRUE(near(pixelAt(last, x, y), kNew)) << "at " << x << ", " << y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace render_test
