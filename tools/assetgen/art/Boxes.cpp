@@ -143,8 +143,10 @@ void buyBoxes(Output& out) {
         cairo_t* cr = c.cr();
         PanelStyle p = woodPanel();
         panel(cr, 0, 0, 600, 440, p);
-        fill(
-            cr, [](cairo_t* k) { roundRect(k, 40, 100, 520, 150, 18); }, hex(0x2a1808, 0.45));
+        // A light parchment under the red name and price labels keeps them readable.
+        auto sheet = [](cairo_t* k) { roundRect(k, 40, 100, 520, 150, 18); };
+        fillVertical(cr, sheet, 100, 250, hex(0xfff6dc), hex(0xf0dcb0));
+        stroke(cr, sheet, hex(0x8a5a2a), 3);
         if (!captions)
             return c;
         fill(
@@ -152,8 +154,9 @@ void buyBoxes(Output& out) {
         stroke(
             cr, [](cairo_t* k) { roundRect(k, 170, 14, 260, 56, 24); }, hex(0xf0cf7a), 3);
         drawText(cr, captionStyle(32, hex(0xfff0c0), hex(0x3a1a00)), title, 300, 42);
-        drawText(cr, captionStyle(28, hex(0xfff0c0), hex(0x3a1a00)), "物品:", 130, 145);
-        drawText(cr, captionStyle(28, hex(0xfff0c0), hex(0x3a1a00)), "价格:", 130, 210);
+        TextStyle label = captionStyle(28, hex(0x5c3a1c), hex(0xfff6dc));
+        drawText(cr, label, "物品:", 110, 145);
+        drawText(cr, label, "价格:", 110, 210);
         coin(cr, 410, 210, 20);
         Canvas buy = button("购买", 160, 60, hex(0x3a9a4a), 0);
         c.paste(buy, 202 - 80, 345 - 30);

@@ -312,13 +312,13 @@ void sign(Output& out) {
     Canvas shine(80, 80);
     sparkle(shine.cr(), 40, 40, 36, hex(0xffffff));
     r.part("board", "shine", shine, 180, -95, 2);
-    int d1 = r.anim("D1", 90);
-    for (auto [f, a] : {std::pair{0, 0.0}, {22, 2.5}, {67, -2.5}, {89, 0.0}})
+    int d1 = r.anim("D1", 60);
+    for (auto [f, a] : {std::pair{0, 0.0}, {15, 2.5}, {45, -2.5}, {59, 0.0}})
         r.key(d1, "board", Prop::Rotation, f, a);
     r.key(d1, "shine", Prop::Scale, 0, Vec2{0.1, 0.1});
-    r.key(d1, "shine", Prop::Scale, 70, Vec2{0.1, 0.1});
-    r.key(d1, "shine", Prop::Scale, 78, Vec2{1.0, 1.0});
-    r.key(d1, "shine", Prop::Scale, 89, Vec2{0.1, 0.1});
+    r.key(d1, "shine", Prop::Scale, 44, Vec2{0.1, 0.1});
+    r.key(d1, "shine", Prop::Scale, 52, Vec2{1.0, 1.0});
+    r.key(d1, "shine", Prop::Scale, 59, Vec2{0.1, 0.1});
     int d2 = r.anim("D2", 30);
     for (auto [f, a] : {std::pair{0, 0.0}, {8, 6.0}, {16, -5.0}, {24, 2.0}, {29, 0.0}})
         r.key(d2, "board", Prop::Rotation, f, a);

@@ -307,7 +307,8 @@ Canvas bodyPicture(int shape, Rgba c, double s, double hit) {
     return pic;
 }
 
-void addWings(Rig& r, int extra, Rgba c, double s, double hingeX, double hingeY) {
+void addWings(Rig& r, const std::string& parent, int extra, Rgba c, double s, double hingeX,
+              double hingeY) {
     int w = static_cast<int>(std::ceil(1.3 * s)), h = static_cast<int>(std::ceil(1.1 * s));
     for (int side : {1, -1}) {
         Canvas wing(w, h);
@@ -321,7 +322,7 @@ void addWings(Rig& r, int extra, Rgba c, double s, double hingeX, double hingeY)
         paintWing(cr, extra, c, s);
         double ax = side > 0 ? 0.1 * s / w : 1 - 0.1 * s / w;
         double ay = 1 - 0.7 * s / h;
-        r.part("", side > 0 ? "wing_r" : "wing_l", wing, side * hingeX, hingeY, -1, ax, ay);
+        r.part(parent, side > 0 ? "wing_r" : "wing_l", wing, side * hingeX, hingeY, -1, ax, ay);
     }
 }
 
@@ -335,19 +336,22 @@ void monster(Output& out, int k) {
     fillRadial(
         shadow.cr(), [](cairo_t* x) { ellipse(x, 45, 12, 42, 10); }, 45, 12, 42, hex(0x000000, 0.3),
         hex(0x000000, 0.0));
-    r.part("", "shadow", shadow, 0, -52, -2);
+    // The game moves and scales the file's root as the monster bobs, so the death is keyed
+    // on a group inside it.
+    r.group("", "monster", 0, 0, 0);
+    r.part("monster", "shadow", shadow, 0, -52, -2);
     if (kExtra[shape] == 4) {
         Canvas legs(static_cast<int>(1.6 * s), static_cast<int>(1.0 * s));
         cairo_translate(legs.cr(), 0.8 * s, 0.05 * s);
         paintTentacles(legs.cr(), c, s);
-        r.part("", "legs", legs, 0, 0, -1, 0.5, 0.95);
+        r.part("monster", "legs", legs, 0, 0, -1, 0.5, 0.95);
     }
     Canvas body = bodyPicture(shape, c, s, 0);
-    r.part("", "body", body, 0, 0, 0);
+    r.part("monster", "body", body, 0, 0, 0);
     Canvas hurt = bodyPicture(shape, c, s, 0.6);
     CsbImage hurtImage = r.picture("body_hit", hurt);
     if (kExtra[shape] == 1 || kExtra[shape] == 2 || kExtra[shape] == 3)
-        addWings(r, kExtra[shape], c, s, 0.55 * s, 0.1 * s);
+        addWings(r, "monster", kExtra[shape], c, s, 0.55 * s, 0.1 * s);
 
     // Alive: squash and stretch, wings beat, tentacles sway.
     int d1 = r.anim("D1", 40);
@@ -369,11 +373,11 @@ void monster(Output& out, int k) {
     for (auto [f, a] :
          {std::pair{0, 0.0}, {4, -14.0}, {8, 14.0}, {12, -10.0}, {16, 0.0}, {29, 90.0}})
         r.key(d2, "body", Prop::Rotation, f, a);
-    r.key(d2, "root", Prop::Scale, 0, Vec2{1.15, 1.15});
-    r.key(d2, "root", Prop::Scale, 16, Vec2{1.0, 1.0});
-    r.key(d2, "root", Prop::Scale, 29, Vec2{0.05, 0.05});
-    r.key(d2, "root", Prop::Visible, 0, true);
-    r.key(d2, "root", Prop::Visible, 29, false);
+    r.key(d2, "monster", Prop::Scale, 0, Vec2{1.15, 1.15});
+    r.key(d2, "monster", Prop::Scale, 16, Vec2{1.0, 1.0});
+    r.key(d2, "monster", Prop::Scale, 29, Vec2{0.05, 0.05});
+    r.key(d2, "monster", Prop::Visible, 0, true);
+    r.key(d2, "monster", Prop::Visible, 29, false);
     r.write(name + ".csb");
 }
 
@@ -398,7 +402,7 @@ void boss(Output& out, int k) {
         hex(0xff3a3a, 0.35), hex(0xff3a3a, 0.0));
     r.part("", "aura", aura, 0, 0, -3);
     if (b.wings)
-        addWings(r, b.shape == 2 ? 2 : 1, c, s, 0.55 * s, 0.15 * s);
+        addWings(r, "", b.shape == 2 ? 2 : 1, c, s, 0.55 * s, 0.15 * s);
     // Claws for the wingless ones.
     if (!b.wings)
         for (int side : {1, -1}) {

@@ -427,11 +427,14 @@ TEST(Tree, EditorFilesAreWellFormedAndTheirAnimationsMove) {
         for (const auto& [an, range] : anims) {
             int frames = range.second - range.first + 1;
             EXPECT_GE(frames, 18) << an;  // 0.3 s
-            EXPECT_LE(frames, 90) << an;  // 1.5 s, the slow sway of the sign
+            EXPECT_LE(frames, 60) << an;  // 1 s
         }
         std::map<std::string, bool> moves;
+        const std::string rootName = doc.at("root").at("name");
         for (const auto& t : tl.at("tracks")) {
             EXPECT_TRUE(names.count(t.at("node").get<std::string>())) << t.at("node");
+            // The game places, scales and flips the root itself; a key on it would undo that.
+            EXPECT_NE(t.at("node"), rootName) << "the root is keyed";
             std::string prop = t.at("property");
             EXPECT_TRUE(prop == "position" || prop == "scale" || prop == "rotation" ||
                         prop == "visible" || prop == "image")
