@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "battle/BattleFixture.h"
+#include "engine/nodes/BMLabel.h"
+#include "engine/nodes/Sprite.h"
+#include "title/LoadLayer.h"
+#include "title/LoadingHost.h"
+
+using battle_test::BattleTest;
+
+namespace {
+
+// Stands in for the hub behind its cover.
+class CoverHost : public engine::Scene, public LoadingHost {
+  public:
+    void loadFinish() override {
+        ++calls;
+        removeChildByName("LoadLayer");
+    }
+    int calls = 0;
+};
+
+TEST_F(BattleTest, HubCoverShowsItsPictureForTwoSecondsThenCallsItsScene) {
+    auto host = engine::makeNode<CoverHost>();
+    engine::director().runWithScene(host);
+    host->addChild(LoadLayer::create(), 20, "LoadLayer");
+    auto* cover = host->getChild<LoadLayer>("LoadLayer");
+    ASSERT_NE(cover, nullptr);
+    auto* picture = dynamic_cast<engine::Sprite*>(cover->getChildByTag(1));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getImageName(), "loadlayer/loadbg-1.png");
+    EXPECT_FLOAT_EQ(picture->getPositionX(), 640);
+    EXPECT_FLOAT_EQ(picture->getPositionY(), 360);
+    EXPECT_EQ(picture->getLocalZOrder(), 1);
+    runUntil(2.0 - 1.0 / 60);
+    EXPECT_EQ(host->calls, 0);
+    runUntil(2.0);
+    EXPECT_EQ(host->calls, 1);
+    EXPECT_EQ(host->getChildByName("LoadLayer"), nullptr);
+    runUntil(5.0);
+    EXPECT_EQ(host->calls, 1);
+    engine::Director::reset();
+}
+
+TEST_F(BattleTest, ACoverOnAPlainSceneEndsWithoutCallingAnything) {
+    auto plain = engine::Scene::create();
+    engine::director().runWithScene(plain);
+    plain->addChild(LoadLayer::create(), 20, "LoadLayer");
+    runUntil(3.0);
+    EXPECT_NE(plain->getChildByName("LoadLayer"), nullptr);
+    engine::Director::reset();
+}
+
+TEST_F(BattleTest, TimeOutStopsTheBattleOnce) {
+    GameScene& b = start();
+    runUntil(45.0);
+    EXPECT_EQ(b.mTimeLeft, 0);
+    EXPECT_EQ(b.mCountdownLabel->getString(), "0");
+    EXPECT_TRUE(b.mRunning);
+    frames(1);
+    EXPECT_FALSE(b.mRunning);
+    hit(b.mMonsters[0]->getPositionX());
+    runUntil(50.0);
+    EXPECT_EQ(b.mHits.size(), 1u);  // nothing is resolved any more
+    EXPECT_EQ(b.mTimeLeft, 0);
+}
+
+struct OfferCase {
+    int gold;
+    int buyType;
+};
+
+class AutoAttackOffer : public BattleTest, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(AutoAttackOffer, ComesAfterThirtyManualShotsWithEightHundredGold) {
+    GameScene& b = start();
+    b.mGold = GetParam().gold;
+    b.mShotCount = 29;
+    frames(1);
+    EXPECT_EQ(b.mBuyType, 0);
+    b.mShotCount = 30;
+    frames(1);
+    EXPECT_EQ(b.mBuyType, GetParam().buyType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gold, AutoAttackOffer,
+                         ::testing::Values(OfferCase{800, 1}, OfferCase{799, 0}));
+
+}  // namespace
