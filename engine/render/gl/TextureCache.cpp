@@ -46,7 +46,7 @@ GLuint TextureCache::createTexture(int w, int h, const void* rgba) {
     return t;
 }
 
-void TextureCache::upload(const Page& page, ShelfPacker::Place at, const Pixels& px) {
+void TextureCache::upload(const Page& page, SkylinePacker::Place at, const Pixels& px) {
     // The picture with its edge pixels repeated once around it.
     int w = px.width + 2 * kPadding;
     int h = px.height + 2 * kPadding;
@@ -93,7 +93,7 @@ bool TextureCache::place(std::vector<Page>& pages, const Pixels& px, Region& out
                 mTextOverflow = true;
             }
             pages.push_back({createTexture(mPageSize, mPageSize, nullptr),
-                             ShelfPacker(mPageSize, mPageSize, kPadding)});
+                             SkylinePacker(mPageSize, mPageSize, kPadding)});
         }
     }
     return false;  // larger than a page: only text can get here

@@ -7,7 +7,7 @@
 
 #include "engine/render/gl/GLFunctions.h"
 #include "engine/render/gl/PixelDecode.h"
-#include "engine/render/gl/ShelfPacker.h"
+#include "engine/render/gl/SkylinePacker.h"
 
 namespace engine::gl {
 
@@ -51,11 +51,11 @@ class TextureCache {
   private:
     struct Page {
         GLuint texture = 0;
-        ShelfPacker packer;
+        SkylinePacker packer;
     };
     GLuint createTexture(int w, int h, const void* rgba);
     bool place(std::vector<Page>& pages, const Pixels& px, Region& out);
-    void upload(const Page& page, ShelfPacker::Place at, const Pixels& px);
+    void upload(const Page& page, SkylinePacker::Place at, const Pixels& px);
 
     const Functions& mGl;
     int mPageSize;
