@@ -25,6 +25,13 @@ std::string finishKey(int n) {
 }
 }  // namespace
 
+namespace {
+constexpr void (GameScene::*kFinishes[battle::kHeroCount])() = {
+    &GameScene::heroFireFinish_1, &GameScene::heroFireFinish_2, &GameScene::heroFireFinish_3,
+    &GameScene::heroFireFinish_4, &GameScene::heroFireFinish_5, &GameScene::heroFireFinish_6,
+};
+}  // namespace
+
 void GameScene::heroFire() {
     if (!mRunning) {
         return;
@@ -45,8 +52,9 @@ void GameScene::heroFire() {
             timeline->play("D2", false);
         }
         int n = hero + 1;
+        void (GameScene::*finish)() = kFinishes[hero];
         unschedule(finishKey(n));
-        scheduleOnce([this, n](float) { heroFireFinish(n); }, kThrowDelay, finishKey(n));
+        scheduleOnce([this, finish](float) { (this->*finish)(); }, kThrowDelay, finishKey(n));
     }
 }
 
