@@ -72,14 +72,14 @@ TEST_F(BattleTest, MonstersBobFortyUnitsUpAndBackForever) {
             top[i] = std::max(top[i], p.y);
             bottom[i] = std::min(bottom[i], p.y);
         }
-        // Each half starts with its scale: 1.05 going down, 0.95 going up; a period is
-        // 1.6 s (96 frames). The monster files animate their root's scale too, so the
-        // game's scale shows in the frame a half starts and the timeline's after that.
+        // Rising at 0.95, sinking at 1.05; a period is 1.6 s (96 frames), each half
+        // starting in the frame the last one ended.
+        int phase = f % 96;
         float scale = b.mMonsters[0]->getScaleX();
-        if (f % 96 == 47) {
-            EXPECT_FLOAT_EQ(scale, 1.05f) << f;
-        } else if (f % 96 == 95) {
+        if (phase < 47) {
             EXPECT_FLOAT_EQ(scale, 0.95f) << f;
+        } else if (phase < 95) {
+            EXPECT_FLOAT_EQ(scale, 1.05f) << f;
         }
     }
     for (size_t i = 0; i < spawn.size(); ++i) {
