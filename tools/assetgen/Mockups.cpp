@@ -306,6 +306,44 @@ void title(const Output& out, const std::string& dir) {
     hubCover.save(dir + "/hubcover.png");
 }
 
+// Every monster, boss, bullet and hero head on one sheet.
+void gallery(const Output& out, const std::string& dir) {
+    Screen s(out);
+    s.image("gamescene/gamebg_2.png", W / 2, H / 2);
+    for (int k = 1; k <= 10; ++k)
+        s.csb("gamescene/xiaoguai_" + std::to_string(k) + "/xiaoguai_" + std::to_string(k) + ".csb",
+              70 + (k - 1) * 125, 640, k % 2 ? 0 : 20);
+    for (int k = 1; k <= 6; ++k)
+        s.csb("gamescene/boss_" + std::to_string(k) + "/boss_" + std::to_string(k) + ".csb",
+              110 + (k - 1) * 212, 440, 0);
+    const char* bullets[5] = {
+        "ralen/texiao/ralenzidan/ralenzidan.csb", "kivo/texiao/kivozidan/kivozidan.csb",
+        "dostra/texiao/dostrajineng/dostrajineng.csb", "travo/texiao/travozidan1/travozidan1.csb",
+        "pelna/texiao/pelnazidan/pelnazidan.csb"};
+    for (int i = 0; i < 5; ++i)
+        s.csb(bullets[i], 60 + i * 90, 250, 3);
+    for (int i = 0; i < 5; ++i)
+        s.csb(bullets[i], 60 + i * 90, 170, 45);
+    for (int h = 1; h <= 6; ++h)
+        s.image("herolayer/headicon_" + std::to_string(h) + ".png", 440 + h * 125, 210);
+    s.csb("gamescene/xiaojinbi/xiaojinbi.csb", 560, 90, 5);
+    s.save(dir + "/gallery.png");
+    Screen p(out);
+    for (int k = 0; k < 26; ++k) {
+        const char* words[26] = {"jolvo",  "pelna",  "iskarveld", "nesko",  "lumaq",  "morvel",
+                                 "sivok",  "rustam", "elvat",     "orvane", "travo",  "dostra",
+                                 "brimo",  "quenli", "hesker",    "wexor",  "gorlan", "tolmar",
+                                 "kivo",   "fimbra", "vantor",    "prask",  "calvek", "ulvek",
+                                 "dunsor", "kerrin"};
+        double x = 80 + (k % 9) * 140, y = 620 - (k / 9) * 230;
+        s.image(std::string("skinlayer/") + words[k] + "skin.png", x, y);
+        p.image(std::string("skinlayer/") + words[k] + "skin.png", x, y, 0.7);
+        p.image(std::string("skinlayer/") + words[k] + "name.png", x, y - 70, 0.6);
+        p.image(std::string("skinlayer/") + words[k] + "tip.png", x, y - 100, 0.5);
+    }
+    p.save(dir + "/pieces.png");
+}
+
 }  // namespace
 
 void writeMockups(const Output& out, const std::string& dir) {
@@ -317,6 +355,7 @@ void writeMockups(const Output& out, const std::string& dir) {
     weaponPanel(out, dir);
     skinPanel(out, dir);
     title(out, dir);
+    gallery(out, dir);
 }
 
 }  // namespace assetgen

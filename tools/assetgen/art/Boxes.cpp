@@ -54,9 +54,10 @@ void exitBoxes(Output& out) {
             cairo_t* cr = c.cr();
             heroStage(cr, h);
             drawText(cr, captionStyle(30), "确定要退出战斗吗?", 530, 120);
-            TextStyle t =
-                fitted(captionStyle(22, hex(0xffe28a)), "解锁" + name + ",战斗更轻松!", 380);
-            drawText(cr, t, "解锁" + name + ",战斗更轻松!", 530, 175);
+            // Picture 0 is also shown once every hero is owned, so the line fits both cases.
+            std::string line = name + "期待与你再次并肩作战!";
+            TextStyle t = fitted(captionStyle(22, hex(0xffe28a)), line, 380);
+            drawText(cr, t, line, 530, 175);
             drawText(cr, captionStyle(18, hex(0xc8d8f0)), "战斗进度会自动保存", 530, 220);
             out.png(kDir + "exitbox_" + std::to_string(h) + "_1.png", c);
         }

@@ -77,17 +77,21 @@ void paintBulletCore(cairo_t* cr, const BulletLook& b, double s) {
             break;
         }
         case 1: {
+            // A green streak around the arrow so it reads at battle size.
+            fillRadial(
+                cr, [&](cairo_t* k) { ellipse(k, 0, 0, s * 1.1, s * 0.45); }, 0, 0, s * 1.1,
+                withAlpha(c, 0.8), withAlpha(c, 0.0));
             stroke(
                 cr,
                 [&](cairo_t* k) {
                     cairo_move_to(k, -s, 0);
                     cairo_line_to(k, s * 0.6, 0);
                 },
-                hex(0xd8c8a0), s * 0.14);
+                hex(0xf0e8c8), s * 0.2);
             fill(
                 cr,
                 [&](cairo_t* k) {
-                    polygon(k, {{s * 0.5, -s * 0.3}, {s, 0}, {s * 0.5, s * 0.3}});
+                    polygon(k, {{s * 0.45, -s * 0.38}, {s * 1.05, 0}, {s * 0.45, s * 0.38}});
                 },
                 hex(0xd0d8e0));
             fill(
