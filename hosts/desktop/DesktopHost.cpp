@@ -71,7 +71,9 @@ struct Backends {
         engine::GLView::setFactory(nullptr);
         engine::setFontBackend(nullptr);
         engine::setAudio(nullptr);
-        SDL_Quit();
+        // The video system is left to the process's exit: shutting it down unloads the GL
+        // driver, and what the driver keeps for itself would then show as leaks.
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
 };
 
@@ -83,8 +85,7 @@ int run(const host::Options& options) {
         return 1;
     }
     Backends backends;
-    // Loaded once and kept to the end: a GL driver unloaded before exit leaves what it holds
-    // looking leaked, with no module a leak checker could name.
+    // Loaded once for the whole run, so that the driver stays until the process ends.
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         std::fprintf(stderr, "tavenor: cannot load GL: %s\n", SDL_GetError());
         return 1;
