@@ -1,0 +1,267 @@
+// The `tavenor` command in a window: under an X server of the test's own (Xvfb), and with
+// no display at all, where SDL draws offscreen.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/gl/PixelDecode.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Reads one line from a pipe, a byte at a time so nothing past the line is taken.
+bool readLine(int fd, std::string& line) {
+    line.clear();
+    char c;
+    while (::read(fd, &c, 1) == 1) {
+        if (c == '\n') {
+            return true;
+        }
+        line += c;
+    }
+    return !line.empty();
+}
+
+std::vector<char*> argvOf(std::vector<std::string>& args) {
+    std::vector<char*> out;
+    for (auto& a : args) {
+        out.push_back(a.data());
+    }
+    out.push_back(nullptr);
+    return out;
+}
+
+// A private X server; it tells its display number through a pipe once it is ready.
+class Xvfb {
+  public:
+    Xvfb() {
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            return;
+        }
+        std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
+                                         "-screen",   "0",          "1920x1080x24",
+                                         "-nolisten", "tcp"};
+        auto argv = argvOf(args);
+        if (posix_spawnp(&mPid, "Xvfb", nullptr, nullptr, argv.data(), environ) != 0) {
+            mPid = 0;
+        }
+        ::close(fds[1]);
+        std::string number;
+        if (mPid && readLine(fds[0], number) && !number.empty()) {
+            mDisplay = ":" + number;
+        }
+        ::close(fds[0]);
+    }
+    ~Xvfb() {
+        if (mPid > 0) {
+            ::kill(mPid, SIGTERM);
+            ::waitpid(mPid, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return mDisplay; }
+
+  private:
+    pid_t mPid = 0;
+    std::string mDisplay;
+};
+
+// The test's environment, with a display or none, quiet audio and the leak list for the
+// system libraries.
+std::vector<std::string> childEnvironment(const std::string& display) {
+    std::map<std::string, std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string kv(*e);
+        auto eq = kv.find('=');
+        env[kv.substr(0, eq)] = eq == std::string::npos ? "" : kv.substr(eq + 1);
+    }
+    env.erase("SDL_VIDEODRIVER");
+    env.erase("DISPLAY");
+    env.erase("WAYLAND_DISPLAY");
+    if (!display.empty()) {
+        env["DISPLAY"] = display;
+    }
+    env["SDL_AUDIODRIVER"] = "dummy";
+    env["LSAN_OPTIONS"] = "suppressions=" TAVENOR_SOURCE_DIR "/tests/render/lsan.supp";
+    std::vector<std::string> out;
+    for (auto& [k, v] : env) {
+        out.push_back(k + "=" + v);
+    }
+    return out;
+}
+
+struct Child {
+    pid_t pid = 0;
+    int err = -1;  // read end of its stderr
+};
+
+Child spawn(std::vector<std::string> args, const std::string& display) {
+    args.insert(args.begin(), TAVENOR_BINARY);
+    auto env = childEnvironment(display);
+    int fds[2];
+    Child c;
+    if (::pipe(fds) != 0) {
+        return c;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    auto argv = argvOf(args);
+    auto envp = argvOf(env);
+    if (posix_spawn(&c.pid, TAVENOR_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) {
+        c.pid = 0;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    c.err = fds[0];
+    return c;
+}
+
+struct Finished {
+    int status = -1;
+    std::string err;
+};
+
+Finished wait(Child c, std::string seen = "") {
+    Finished f;
+    f.err = std::move(seen);
+    std::string line;
+    while (readLine(c.err, line)) {
+        f.err += line + "\n";
+    }
+    ::close(c.err);
+    int st = 0;
+    ::waitpid(c.pid, &st, 0);
+    f.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return f;
+}
+
+Finished run(const std::vector<std::string>& args, const std::string& display) {
+    return wait(spawn(args, display));
+}
+
+class WindowCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tavenor-window-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+
+    fs::path dir;
+};
+
+engine::gl::Pixels readPicture(const std::string& file) {
+    engine::gl::Pixels p;
+    std::string error;
+    EXPECT_TRUE(engine::gl::readPng(file, p, error)) << file << ": " << error;
+    return p;
+}
+
+// The battle's loading cover one second in: the same picture from a window under X and from
+// the offscreen driver, and not an empty one.
+TEST_F(WindowCommandTest, ScreenshotsAgreeUnderXvfbAndWithoutADisplay) {
+    Xvfb x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    for (auto [display, name] :
+         {std::pair{x.display(), "x.png"}, std::pair{std::string(), "off.png"}}) {
+        Finished f = run({"--scene", "battle", "--store", path("save.db"), "--mute", "--run-for",
+                          "1.05", "--screenshot-at", "1=" + path(name)},
+                         display);
+        ASSERT_EQ(f.status, 0) << f.err;
+    }
+    engine::gl::Pixels a = readPicture(path("x.png"));
+    engine::gl::Pixels b = readPicture(path("off.png"));
+    ASSERT_EQ(a.width, 1280);
+    ASSERT_EQ(a.height, 720);
+    ASSERT_EQ(b.width, a.width);
+    ASSERT_EQ(b.height, a.height);
+    int worst = 0;
+    long lit = 0;
+    for (size_t i = 0; i < a.rgba.size(); i += 4) {
+        for (int c = 0; c < 3; ++c) {
+            worst = std::max(worst, std::abs(a.rgba[i + c] - b.rgba[i + c]));
+        }
+        lit += a.rgba[i] + a.rgba[i + 1] + a.rgba[i + 2] > 60;
+    }
+    EXPECT_LE(worst, 1);
+    EXPECT_GT(lit, static_cast<long>(a.width) * a.height / 2);
+}
+
+TEST_F(WindowCommandTest, WindowSizeSetsTheFrameAndStatsCountDrawCalls) {
+    Finished f =
+        run({"--scene", "battle", "--store", path("save.db"), "--mute", "--stats", "--window",
+             "1024x768", "--run-for", "0.5", "--screenshot-at", "0.5=" + path("small.png")},
+            "");
+    ASSERT_EQ(f.status, 0) << f.err;
+    engine::gl::Pixels p = readPicture(path("small.png"));
+    EXPECT_EQ(p.width, 1024);
+    EXPECT_EQ(p.height, 768);
+    EXPECT_NE(f.err.find("draw calls"), std::string::npos) << f.err;
+}
+
+TEST_F(WindowCommandTest, AScreenshotTheRunNeverReachesIsAnError) {
+    Finished f = run({"--scene", "battle", "--store", path("save.db"), "--mute", "--run-for",
+                      "0.25", "--screenshot-at", "2=" + path("late.png")},
+                     "");
+    EXPECT_EQ(f.status, 1);
+    EXPECT_NE(f.err.find("late.png"), std::string::npos) << f.err;
+    EXPECT_FALSE(fs::exists(path("late.png")));
+}
+
+// Closing the window (SDL turns a termination signal into the same quit request) ends the
+// game through the director: the end dump is written and the battle saves as it leaves.
+TEST_F(WindowCommandTest, ClosingEndsTheGameAndKeepsWhatItSaved) {
+    Xvfb x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    Child c = spawn({"--scene", "battle", "--store", path("save.db"), "--mute", "--stats",
+                     "--dump-at", "end", "--dump-file", path("dump.jsonl")},
+                    x.display());
+    ASSERT_GT(c.pid, 0);
+    // The first counter line comes after a second of frames.
+    std::string seen, line;
+    while (readLine(c.err, line)) {
+        seen += line + "\n";
+        if (line.rfind("stats:", 0) == 0) {
+            break;
+        }
+    }
+    ::kill(c.pid, SIGTERM);
+    Finished f = wait(c, seen);
+    ASSERT_EQ(f.status, 0) << f.err;
+
+    std::ifstream dump(path("dump.jsonl"));
+    std::string end;
+    ASSERT_TRUE(std::getline(dump, end)) << f.err;
+    EXPECT_NE(end.find("\"scene\":\"GameScene\""), std::string::npos) << end;
+
+    // A fresh run on the same store finds what the battle wrote on leaving.
+    Finished after = run({"--headless", "--scene", "title", "--store", path("save.db"), "--dump-at",
+                          "0", "--dump-file", path("after.jsonl")},
+                         "");
+    ASSERT_EQ(after.status, 0) << after.err;
+    std::ifstream in(path("after.jsonl"));
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_NE(ss.str().find("\"GameMission\""), std::string::npos) << ss.str();
+}
+
+}  // namespace
