@@ -159,10 +159,11 @@ void paintBody(cairo_t* cr, int shape, Rgba c, double s) {
                 cairo_close_path(k);
             };
             shaded(cr, cap, c, s);
-            for (auto [x, y, r] :
-                 {std::tuple{-0.5, -0.3, 0.14}, {0.1, -0.6, 0.16}, {0.55, -0.25, 0.12}})
+            const double spots[3][3] = {{-0.5, -0.3, 0.14}, {0.1, -0.6, 0.16}, {0.55, -0.25, 0.12}};
+            for (const auto& d : spots)
                 fill(
-                    cr, [&](cairo_t* k) { ellipse(k, x * s, y * s, r * s, r * s); }, hex(0xffffff));
+                    cr, [&](cairo_t* k) { ellipse(k, d[0] * s, d[1] * s, d[2] * s, d[2] * s); },
+                    hex(0xffffff));
             cairo_save(cr);
             cairo_translate(cr, 0, 0.45 * s);
             face(cr, s * 0.6, false);
