@@ -99,13 +99,40 @@ class GameScene : public engine::Scene, public LoadingHost {
     void productSkinFinish(engine::Node* image);
     void productFrame();
 
-    // --- boxes and keys, built with the battle's key handlers ---
-    void showBuyBox(int type, int hero);
-    void showPassFailedBox();
-    void heroJoinTipStart();
-    void exitBoxAction();
-    void passFailedBoxAction();
+    // --- keys: the release routine and its handlers ---
     void onKeyReleased(int code);
+    void clickUp();
+    void clickDown();
+    void clickLeft();
+    void clickRight();
+    void clickEnter();
+    void clickBack();
+    void clickNumber_1();
+
+    // --- exit box ---
+    void showExitBox();
+    void hideExitBox();
+    void exitBoxAction();
+
+    // --- mission-failed box ---
+    void showPassFailedBox();
+    void passCasePosition();
+    void passFailedBoxAction();
+
+    // --- shop ---
+    void showBuyBox(int type, int hero);
+    void buyBoxCasePosition();
+    void hideBuyBox();
+    void paySuccess();
+    void callBackFinish();
+    void heroJoinTipStart();
+    void heroJoinTipFinish();
+
+    // --- repair ---
+    void repair();
+    void repairSuccess();
+    void repairFinish();
+    void showRepairTip();
 
     // --- state (names as the rules give them) ---
     engine::Size mVisibleSize;
@@ -141,6 +168,12 @@ class GameScene : public engine::Scene, public LoadingHost {
     bool mBuyBoxShown = false;
     int mBuyType = 0;
     int mBuyHero = 0;
+    int mBuyCursor = 0;
+    int mNeedGold = 0;
+    bool mRepairing = false;
+    int mExitCursor = 1;
+    std::vector<int> mExitHeroList;
+    int mPassCursor = 0;
     bool mWeaponPanelOpen = false;
     bool mHeroPanelOpen = false;
     bool mSkinPanelOpen = false;
@@ -174,6 +207,13 @@ class GameScene : public engine::Scene, public LoadingHost {
     std::shared_ptr<GameLoadLayer> mLoadLayer;
 
   private:
+    // Moves the selection of whichever box is open, for Left and Right alike.
+    void moveBoxSelection();
+    // Leaves for the hub, or starts this mission again in a new battle.
+    void leaveForHub();
+    void restartBattle();
+    // Spends gold on a purchase, or shows the not-enough-gold tip; true when paid.
+    bool spendGold(int price);
     void heroFireFinish(int n);
     // mKillTarget, mMonsterCount and mTimeLeft of mMission.
     void applyMission(battle::MissionStart start);

@@ -1,0 +1,134 @@
+#include <string>
+
+#include "battle/GameScene.h"
+#include "battle/ShopItems.h"
+#include "common/LackGoldTip.h"
+#include "common/SaveKeys.h"
+#include "engine/action/Action.h"
+#include "engine/nodes/BMLabel.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+
+namespace {
+constexpr int kBuyBoxZ = 100;
+constexpr engine::Color kRed{255, 0, 0, 255};
+constexpr engine::Color kGreen{0, 255, 0, 255};
+
+std::shared_ptr<engine::Label> redLabel(const std::string& text) {
+    auto label = engine::Label::create(text, "Arial", 40);
+    label->setTextColor(kRed);
+    return label;
+}
+}  // namespace
+
+void GameScene::showBuyBox(int type, int hero) {
+    mRunning = false;
+    mBuyBoxShown = true;
+    const float w = mVisibleSize.width, h = mVisibleSize.height;
+    const battle::ShopItem& item = battle::shopItem(type);
+
+    auto box = engine::Sprite::create("buybox.png");
+    box->setTexture("buybox_4.png");
+    box->setPosition(w / 2, h / 2);
+    addChild(box, kBuyBoxZ, "BuyBox");
+
+    auto name = redLabel(type == 2 ? battle::kHeroDisplayNames[hero] : item.name);
+    name->setPosition(w / 2 + 70, h / 2 + 75);
+    addChild(name, kBuyBoxZ, "PropName");
+
+    auto price = redLabel(item.priceText);
+    price->setPosition(w / 2, h / 2 + 10);
+    addChild(price, kBuyBoxZ, "PropPrice");
+
+    auto frame = engine::Sprite::create("buycase.png");
+    frame->setPosition(w / 2 - 98, h / 2 - 125);
+    addChild(frame, kBuyBoxZ, "BuyCase");
+}
+
+void GameScene::buyBoxCasePosition() {
+    if (Node* frame = getChildByName("BuyCase")) {
+        const float w = mVisibleSize.width;
+        frame->setPositionX(mBuyCursor == 1 ? w / 2 + 98 : w / 2 - 98);
+    }
+}
+
+void GameScene::hideBuyBox() {
+    mRepairing = false;
+    mBuyBoxShown = false;
+    mRunning = true;
+    for (const char* name : {"BuyBox", "PropName", "PropPrice", "BuyCase"}) {
+        removeChildByName(name);
+    }
+    mBuyCursor = 0;
+    // Declined or bought, the automatic-fire offer waits for 30 more manual shots.
+    if (mBuyType == 1) {
+        mShotCount = 0;
+    }
+}
+
+bool GameScene::spendGold(int price) {
+    mNeedGold = price;
+    if (mGold < price) {
+        LackGoldTip::getInstance()->getTip(this, price, nullptr);
+        return false;
+    }
+    mGold -= price;
+    mGoldLabel->setString(std::to_string(mGold));
+    save::setGold(mGold);
+    return true;
+}
+
+void GameScene::paySuccess() {
+    if (mBuyType == 2) {
+        mHeroState[mBuyHero] = true;
+        save::setHeroOwned(mBuyHero, true);
+        loadData();
+    } else if (mBuyType == 1) {
+        mAutoShotsLeft = 30;
+        mAutoAttackBought = true;
+    }
+    hideBuyBox();
+
+    const float w = mVisibleSize.width, h = mVisibleSize.height;
+    Node* tip = getChildByName("CallBackTip");
+    if (tip) {
+        tip->stopAllActions();
+    } else {
+        auto label = engine::Label::create("支付成功!", "Arial", 40);
+        label->setTextColor(kGreen);
+        label->setPosition(w / 2, h / 2);
+        tip = label.get();
+        addChild(std::move(label), 100, "CallBackTip");
+    }
+    tip->runAction(engine::sequence(engine::moveTo(1.0, {w / 2, h / 2 + 100}),
+                                    engine::callFunc([this] { callBackFinish(); })));
+}
+
+void GameScene::callBackFinish() {
+    removeChildByName("CallBackTip");
+}
+
+void GameScene::heroJoinTipStart() {
+    const float w = mVisibleSize.width, h = mVisibleSize.height;
+    auto tip = engine::Sprite::create("gamescene/herojointip.png");
+    tip->setPosition(w / 2, 3 * h / 4);
+    tip->runAction(engine::sequence(engine::moveTo(4.0, {w / 2, 3 * h / 4 + 60}),
+                                    engine::callFunc([this] { heroJoinTipFinish(); })));
+    addChild(tip, 10, "HeroJoinTip");
+
+    if (mBuyBoxShown || mWeaponPanelOpen || mHeroPanelOpen || mSkinPanelOpen) {
+        return;
+    }
+    for (int i = 0; i < battle::kHeroCount; ++i) {
+        if (!mHeroState[i]) {
+            mBuyType = 2;
+            mBuyHero = i;
+            showBuyBox(2, i);
+            return;
+        }
+    }
+}
+
+void GameScene::heroJoinTipFinish() {
+    removeChildByName("HeroJoinTip");
+}
