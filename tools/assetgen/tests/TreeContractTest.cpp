@@ -192,8 +192,14 @@ TEST(Tree, ManifestListsEveryFileOnceSortedWithItsKind) {
 }
 
 TEST(Tree, EveryNameTheGameUsesIsFound) {
-    for (const auto& n : assetgen::gameNames())
+    for (const auto& n : assetgen::gameNames()) {
         EXPECT_FALSE(resolve(n.name).empty()) << n.name << " (" << n.usedBy << ")";
+        // One place only, so the lookup order never decides between two different files.
+        int places = fs::is_regular_file(kRoot / n.name) ? 1 : 0;
+        for (const auto& f : kFolders)
+            places += fs::is_regular_file(kRoot / f / n.name) ? 1 : 0;
+        EXPECT_LE(places, 1) << n.name << " is found in " << places << " places";
+    }
     // The search folders themselves exist, as the start-up adds them all.
     for (const auto& f : kFolders)
         EXPECT_TRUE(fs::is_directory(kRoot / f)) << f;
