@@ -21,6 +21,16 @@ void setSurfaceAttributes() {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
+// With no window manager (a bare X server) a full-screen request does not resize the
+// window, so the window is given the screen's size itself.
+void desktopSize(int& width, int& height) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        width = mode.w;
+        height = mode.h;
+    }
+}
+
 bool wantDesktopGl() {
     const char* v = std::getenv("TAVENOR_GL");
     return v && std::strcmp(v, "desktop") == 0;
@@ -34,8 +44,13 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Config& con
         title, engine::Size(static_cast<float>(config.width), static_cast<float>(config.height))));
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    w->mWindowedWidth = config.width;
+    w->mWindowedHeight = config.height;
+    int width = config.width, height = config.height;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     if (config.fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        desktopSize(width, height);
+        x = y = 0;
     }
     for (bool es : {true, false}) {
         if (es && wantDesktopGl()) {
@@ -51,8 +66,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Config& con
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
         }
-        w->mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      config.width, config.height, flags);
+        w->mWindow = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
         if (!w->mWindow) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             continue;
@@ -71,6 +85,9 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Config& con
     }
     error.clear();
     SDL_GL_MakeCurrent(w->mWindow, w->mContext);
+    if (config.fullscreen) {
+        SDL_SetWindowFullscreen(w->mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     // Fails on some GLX paths; the host then paces frames itself.
     SDL_GL_SetSwapInterval(1);
     w->syncFrameSize();
@@ -105,7 +122,18 @@ void Window::syncFrameSize() {
 
 void Window::toggleFullscreen() {
     bool full = (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(mWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full) {
+        SDL_SetWindowFullscreen(mWindow, 0);
+        SDL_SetWindowSize(mWindow, mWindowedWidth, mWindowedHeight);
+        SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else {
+        SDL_GetWindowSize(mWindow, &mWindowedWidth, &mWindowedHeight);
+        int width = mWindowedWidth, height = mWindowedHeight;
+        desktopSize(width, height);
+        SDL_SetWindowPosition(mWindow, 0, 0);
+        SDL_SetWindowSize(mWindow, width, height);
+        SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     syncFrameSize();
 }
 

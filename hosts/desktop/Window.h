@@ -39,6 +39,7 @@ class Window : public engine::GLView {
     SDL_Window* mWindow = nullptr;
     SDL_GLContext mContext = nullptr;
     bool mEs = false;
+    int mWindowedWidth = 0, mWindowedHeight = 0;  // the size to go back to from full screen
 };
 
 }  // namespace desktop

@@ -218,6 +218,22 @@ TEST_F(WindowCommandTest, WindowSizeSetsTheFrameAndStatsCountDrawCalls) {
     EXPECT_NE(f.err.find("draw calls"), std::string::npos) << f.err;
 }
 
+// Full screen on a bare X server, where no window manager resizes the window.
+TEST_F(WindowCommandTest, FullScreenFillsTheScreen) {
+    Xvfb x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    Finished f = run({"--scene", "battle", "--store", path("save.db"), "--mute", "--fullscreen",
+                      "--run-for", "0.5", "--screenshot-at", "0.5=" + path("full.png")},
+                     x.display());
+    ASSERT_EQ(f.status, 0) << f.err;
+    engine::gl::Pixels p = readPicture(path("full.png"));
+    EXPECT_EQ(p.width, 1920);
+    EXPECT_EQ(p.height, 1080);
+    // The cover fills the frame to its top right corner.
+    const std::uint8_t* corner = &p.rgba[(static_cast<size_t>(5) * p.width + p.width - 5) * 4];
+    EXPECT_GT(corner[0] + corner[1] + corner[2], 30);
+}
+
 TEST_F(WindowCommandTest, AScreenshotTheRunNeverReachesIsAnError) {
     Finished f = run({"--scene", "battle", "--store", path("save.db"), "--mute", "--run-for",
                       "0.25", "--screenshot-at", "2=" + path("late.png")},

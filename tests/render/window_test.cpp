@@ -1,0 +1,27 @@
+// The window as the game's view: its frame follows full screen and back.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/director/Director.h"
+#include "tests/render/GLTest.h"
+
+namespace render_test {
+namespace {
+
+TEST_F(GLTest, FullScreenTakesTheDisplaysSizeAndGivesTheWindowBack) {
+    SDL_DisplayMode mode;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0) << SDL_GetError();
+    ASSERT_NE(mode.w, 1280);  // otherwise the test could not tell the two apart
+    auto* view = engine::director().getOpenGLView();
+    window().toggleFullscreen();
+    EXPECT_EQ(view->getFrameSize(), engine::Size(mode.w, mode.h));
+    engine::director().runWithScene(engine::Scene::create());
+    engine::gl::Pixels f = draw();
+    EXPECT_EQ(f.width, mode.w);
+    EXPECT_EQ(f.height, mode.h);
+    window().toggleFullscreen();
+    EXPECT_EQ(view->getFrameSize(), engine::Size(1280, 720));
+}
+
+}  // namespace
+}  // namespace render_test
