@@ -342,6 +342,17 @@ void gallery(const Output& out, const std::string& dir) {
         p.image(std::string("skinlayer/") + words[k] + "tip.png", x, y - 100, 0.5);
     }
     p.save(dir + "/pieces.png");
+    Screen m(out);
+    m.image("startscene/startbg.png", W / 2, H / 2);
+    const char* folders[6] = {"ralen", "kivo", "dostra", "maruk", "pelna", "travo"};
+    for (int h = 0; h < 6; ++h)
+        for (int k = 1; k <= 5; ++k) {
+            std::string f = folders[h];
+            std::string name =
+                f + "/" + f + std::to_string(k) + "/" + f + std::to_string(k) + ".csb";
+            m.csb(name, 80 + (k - 1) * 130 + (h % 2) * 640, 620 - (h / 2) * 230, 0);
+        }
+    m.save(dir + "/models.png");
 }
 
 }  // namespace

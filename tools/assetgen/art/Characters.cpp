@@ -48,7 +48,7 @@ Look lookOf(int hero, int model) {
     l.boots = hex(b.boots);
     l.accent = hex(0xfff0a0);
     l.skinModel = model >= 2;
-    l.crown = model == 5;
+    l.crown = model == 5 && hero != 2;  // the mage's tall hat leaves no room for a crown
     if (model >= 2) {
         int s = model - 2;
         l.main = hex(kSkinMain[s]);
