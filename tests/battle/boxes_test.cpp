@@ -1,0 +1,176 @@
+#include <set>
+
+#include "battle/KeyFixture.h"
+#include "common/SaveKeys.h"
+#include "engine/nodes/Sprite.h"
+
+namespace battle_test {
+namespace {
+
+std::string picture(const GameScene& b, const char* name) {
+    auto* s = b.getChild<engine::Sprite>(name);
+    return s ? s->getImageName() : "";
+}
+
+TEST_F(BattleKeysTest, ExitBoxOpensOnExitAndLeftMovesTheFrame) {
+    GameScene& b = startPastCover();
+    tap(key::kBack);
+    ASSERT_TRUE(b.mExitBoxShown);
+    EXPECT_FALSE(b.mRunning);
+    EXPECT_EQ(b.mExitCursor, 1);
+    for (const char* name : {"Translucent", "ExitBox", "ContinueBtn", "ExitBtn", "ExitCase"}) {
+        ASSERT_NE(b.getChildByName(name), nullptr) << name;
+        EXPECT_EQ(b.getChildByName(name)->getLocalZOrder(), 200) << name;
+    }
+    EXPECT_FLOAT_EQ(b.getChildByName("ExitCase")->getPositionX(), 640 + 115);
+    EXPECT_FLOAT_EQ(b.getChildByName("ExitBox")->getPositionX(), 640 - 155);
+    tap(key::kDpadLeft);
+    EXPECT_EQ(b.mExitCursor, 0);
+    EXPECT_FLOAT_EQ(b.getChildByName("ExitCase")->getPositionX(), 595);
+    tap(key::kEnter);  // Continue
+    EXPECT_FALSE(b.mExitBoxShown);
+    EXPECT_TRUE(b.mRunning);
+    EXPECT_EQ(b.getChildByName("ExitBox"), nullptr);
+    EXPECT_EQ(b.getChildByName("Translucent"), nullptr);
+    tap(key::kBack);
+    EXPECT_EQ(b.mExitCursor, 1);  // always opens on Exit
+    tap(key::kBack);
+    EXPECT_FALSE(b.mExitBoxShown);
+}
+
+TEST_F(BattleKeysTest, ExitBoxPictureShowsALockedHero) {
+    for (int h = 0; h < 6; ++h) {
+        save::setHeroOwned(h, true);
+    }
+    GameScene& b = startPastCover();
+    tap(key::kBack);
+    EXPECT_EQ(picture(b, "ExitBox"), "exitbox_0_1.png");  // nobody locked: kept as it is
+    tap(key::kBack);
+
+    b.mHeroState = {true, true, true, false, false, false};
+    std::set<std::string> seen;
+    for (int i = 0; i < 40; ++i) {
+        tap(key::kBack);
+        seen.insert(picture(b, "ExitBox"));
+        tap(key::kBack);
+    }
+    EXPECT_EQ(seen,
+              (std::set<std::string>{"exitbox_3_1.png", "exitbox_4_1.png", "exitbox_5_1.png"}));
+    // Heroes 4 and 5 unlocked since: only hero 3 is left to show, every time.
+    b.mHeroState[4] = b.mHeroState[5] = true;
+    for (int i = 0; i < 5; ++i) {
+        tap(key::kBack);
+        EXPECT_EQ(picture(b, "ExitBox"), "exitbox_3_1.png");
+        tap(key::kBack);
+    }
+}
+
+TEST_F(BattleKeysTest, ExitBoxBlinksTheSelectedButtonEveryElevenFrames) {
+    GameScene& b = startPastCover();
+    tap(key::kBack);
+    std::vector<std::string> exitPics, contPics, framePics;
+    for (int i = 0; i < 33; ++i) {
+        frames(1);
+        exitPics.push_back(picture(b, "ExitBtn"));
+        contPics.push_back(picture(b, "ContinueBtn"));
+        framePics.push_back(picture(b, "ExitCase"));
+    }
+    std::vector<size_t> flips;
+    for (size_t i = 1; i < exitPics.size(); ++i) {
+        if (exitPics[i] != exitPics[i - 1]) {
+            flips.push_back(i);
+        }
+        EXPECT_EQ(exitPics[i] == "exitbtn_1.png", framePics[i] == "exitcase_1.png") << i;
+        EXPECT_EQ(contPics[i], "continuebtn.png");  // not selected: never blinks
+    }
+    ASSERT_GE(flips.size(), 2u);
+    for (size_t i = 1; i < flips.size(); ++i) {
+        EXPECT_EQ(flips[i] - flips[i - 1], 11u);
+    }
+}
+
+TEST_F(BattleKeysTest, ExitToTheHubSavesThroughTheSceneExit) {
+    GameScene& b = startPastCover();
+    b.mGold = 1234;
+    b.mMission = 3;
+    b.mDurability = 57.5f;
+    tap(key::kBack);
+    tap(key::kEnter);
+    EXPECT_EQ(runningClass(), "HubPlaceholderScene");
+    EXPECT_EQ(save::gold(0), 1234);
+    EXPECT_EQ(save::mission(), 3);
+    EXPECT_FLOAT_EQ(save::durability(), 57.5f);
+}
+
+TEST_F(BattleKeysTest, TimeOutBoxOpensOnceOnAgainAndCycles) {
+    GameScene& b = startPastCover();
+    b.mTimeLeft = 0;
+    frames(1);
+    ASSERT_TRUE(b.mPassFailedBoxShown);
+    EXPECT_FALSE(b.mRunning);
+    EXPECT_EQ(b.mPassCursor, 0);
+    EXPECT_EQ(countChildren("AgainBtn"), 1);
+    EXPECT_FLOAT_EQ(b.getChildByName("PassFailedCase")->getPositionX(), 640 - 45);
+    frames(120);
+    EXPECT_EQ(countChildren("AgainBtn"), 1);  // once, though the update keeps running
+    EXPECT_EQ(countChildren("PassFailedCase"), 1);
+    tap(key::kDpadRight);
+    EXPECT_EQ(b.mPassCursor, 1);
+    EXPECT_FLOAT_EQ(b.getChildByName("PassFailedCase")->getPositionX(), 640 + 115);
+    tap(key::kDpadRight);
+    EXPECT_EQ(b.mPassCursor, 0);
+    tap(key::kDpadUp);
+    tap(key::kDpadDown);
+    tap(key::kDigit1);
+    EXPECT_FALSE(b.mAutoAttackBought);
+    EXPECT_FALSE(b.mRepairing);
+}
+
+TEST_F(BattleKeysTest, TimeOutBackWithExitSelectedStartsTheSameMissionAgain) {
+    save::setMission(4);
+    GameScene& b = startPastCover();
+    b.mGold = 777;
+    b.mTimeLeft = 0;
+    frames(1);
+    tap(key::kDpadRight);
+    ASSERT_EQ(b.mPassCursor, 1);
+    GameScene* old = &b;
+    tap(key::kBack);
+    auto* next = dynamic_cast<GameScene*>(running());
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, old);
+    EXPECT_EQ(next->mMission, 4);
+    EXPECT_EQ(next->mGold, 777);
+    EXPECT_TRUE(next->mLoading);
+}
+
+TEST_F(BattleKeysTest, TimeOutEnterOnExitStoresWhatWasShown) {
+    GameScene& b = startPastCover();
+    b.mGold = 450;
+    b.mDurability = 12.4f;
+    b.mTimeLeft = 0;
+    frames(1);
+    tap(key::kDpadLeft);
+    tap(key::kEnter);
+    EXPECT_EQ(runningClass(), "HubPlaceholderScene");
+    EXPECT_EQ(save::gold(0), 450);
+    EXPECT_EQ(save::mission(), 1);
+    EXPECT_FLOAT_EQ(save::durability(), 12.4f);
+}
+
+TEST_F(BattleKeysTest, TimeOutBoxBlinksOnlyTheSelectedButton) {
+    GameScene& b = startPastCover();
+    b.mTimeLeft = 0;
+    frames(1);
+    std::set<std::string> again, exit;
+    for (int i = 0; i < 44; ++i) {
+        frames(1);
+        again.insert(picture(b, "AgainBtn"));
+        exit.insert(picture(b, "ExitBtn"));
+    }
+    EXPECT_EQ(again, (std::set<std::string>{"againbtn.png", "againbtn_1.png"}));
+    EXPECT_EQ(exit, (std::set<std::string>{"exitbtn.png"}));
+}
+
+}  // namespace
+}  // namespace battle_test
