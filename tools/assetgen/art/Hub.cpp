@@ -36,6 +36,46 @@ void background(Output& out) {
             stroke(
                 cr, [&](cairo_t* k) { cairo_rectangle(k, x, y, 80, 40); }, hex(0x6a5a48, 0.35), 2);
         }
+    // Towers at both ends and a great gate behind the sign give the wall some depth.
+    for (double x : {0.0, 1140.0}) {
+        fillVertical(
+            cr, [&](cairo_t* k) { cairo_rectangle(k, x, 90, 140, 430); }, 90, 520, hex(0xc8b8a0),
+            hex(0x8a7a66));
+        for (int i = 0; i < 3; ++i)
+            fill(
+                cr, [&](cairo_t* k) { cairo_rectangle(k, x + 8 + i * 48, 62, 32, 32); },
+                hex(0xc8b8a0));
+        fill(
+            cr, [&](cairo_t* k) { roundRect(k, x + 52, 200, 36, 60, 16); }, hex(0x2a2030));
+        fillRadial(
+            cr, [&](cairo_t* k) { ellipse(k, x + 70, 330, 40, 40); }, x + 70, 330, 40,
+            hex(0xffc040, 0.7), hex(0xffc040, 0.0));
+        fill(
+            cr,
+            [&](cairo_t* k) {
+                polygon(k, {{x + 62, 340}, {x + 78, 340}, {x + 74, 370}, {x + 66, 370}});
+            },
+            hex(0x5a3a20));
+        fill(
+            cr, [&](cairo_t* k) { ellipse(k, x + 70, 328, 8, 12); }, hex(0xffd060));
+    }
+    auto gate = [](cairo_t* k) {
+        cairo_move_to(k, 470, 520);
+        cairo_line_to(k, 470, 300);
+        cairo_arc(k, 640, 300, 170, M_PI, 2 * M_PI);
+        cairo_line_to(k, 810, 520);
+        cairo_close_path(k);
+    };
+    fillVertical(cr, gate, 130, 520, hex(0x5a4a3a), hex(0x2a2018));
+    stroke(cr, gate, hex(0x6a5a48), 10);
+    for (int i = 1; i < 6; ++i)
+        stroke(
+            cr,
+            [&](cairo_t* k) {
+                cairo_move_to(k, 470 + i * 340 / 6.0, 520);
+                cairo_line_to(k, 470 + i * 340 / 6.0, 200);
+            },
+            hex(0x1a1410, 0.6), 4);
     // Banners on the wall.
     for (double x : {330.0, 950.0}) {
         auto flag = [&](cairo_t* k) {
