@@ -267,6 +267,12 @@ void GameScene::dumpState(engine::StateWriter& out) const {
     out.put("mBuyBoxShown", mBuyBoxShown);
     out.put("mBuyType", mBuyType);
     out.put("mBuyHero", mBuyHero);
+    out.put("mBuyCursor", mBuyCursor);
+    out.put("mNeedGold", mNeedGold);
+    out.put("mRepairing", mRepairing);
+    out.put("mExitCursor", mExitCursor);
+    out.putList("mExitHeroList", mExitHeroList);
+    out.put("mPassCursor", mPassCursor);
     out.put("mWeaponPanelOpen", mWeaponPanelOpen);
     out.put("mHeroPanelOpen", mHeroPanelOpen);
     out.put("mSkinPanelOpen", mSkinPanelOpen);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -84,6 +85,42 @@ TEST(BattleCommand, SeededBattleDumpAtSixSeconds) {
     // Nothing but the start line: no resource of the battle screen is missing.
     std::string log = readAll(dir / "log.txt");
     EXPECT_EQ(log, "Tavenor native library started\n");
+    fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattleCommand, ScriptedBackAfterTheCoverShowsTheExitBox) {
+    fs::path dir = fs::path(::testing::TempDir()) / "tavenor-battle-script";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "s.txt") << "# wait out the 5.5 s cover, then Back\n"
+                                    "6.0 tap BACK\n";
+    std::string cmd = std::string(TAVENOR_BINARY) + " --headless --scene battle --seed 7 " +
+                      "--script " + (dir / "s.txt").string() + " --dump-at 6.5 --assets " +
+                      battle_test::assetRoot() + " --store " + (dir / "save.db").string() + " > " +
+                      (dir / "out.txt").string() + " 2> " + (dir / "err.txt").string();
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << readAll(dir / "err.txt");
+    nlohmann::json dump = nlohmann::json::parse(readAll(dir / "out.txt"));
+    EXPECT_EQ(dump["state"]["mExitBoxShown"], true);
+    EXPECT_EQ(dump["state"]["mRunning"], false);
+    EXPECT_EQ(dump["state"]["mExitCursor"], 1);
+    std::map<std::string, nlohmann::json> byName;
+    for (const auto& child : dump["tree"]["children"]) {
+        if (child.contains("name")) {
+            byName[child["name"]] = child;
+        }
+    }
+    for (const char* name : {"Translucent", "ExitBox", "ContinueBtn", "ExitBtn", "ExitCase"}) {
+        ASSERT_TRUE(byName.count(name)) << name;
+        EXPECT_EQ(byName[name]["z"], 200) << name;
+    }
+    EXPECT_EQ(byName["ExitCase"]["x"], 755.0);
+    EXPECT_EQ(byName["ExitBox"]["image"].get<std::string>().rfind("exitbox_", 0), 0u);
     fs::remove_all(dir);
 }
 
