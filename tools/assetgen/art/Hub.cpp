@@ -45,8 +45,6 @@ void background(Output& out) {
             fill(
                 cr, [&](cairo_t* k) { cairo_rectangle(k, x + 8 + i * 48, 62, 32, 32); },
                 hex(0xc8b8a0));
-        fill(
-            cr, [&](cairo_t* k) { roundRect(k, x + 52, 200, 36, 60, 16); }, hex(0x2a2030));
         fillRadial(
             cr, [&](cairo_t* k) { ellipse(k, x + 70, 330, 40, 40); }, x + 70, 330, 40,
             hex(0xffc040, 0.7), hex(0xffc040, 0.0));
