@@ -18,6 +18,19 @@ TEST_F(BattleKeysTest, KeysDuringTheCoverDoNothingNotEvenLater) {
     EXPECT_TRUE(b.mExitBoxShown);
 }
 
+TEST_F(BattleKeysTest, KeysWaitNotWhileAPanelSlides) {
+    GameScene& b = startPastCover();
+    b.mLayerMoving = true;
+    tap(key::kBack);
+    tap(key::kEnter);
+    b.mLayerMoving = false;
+    frames(1);
+    EXPECT_FALSE(b.mExitBoxShown);  // dropped, not queued
+    EXPECT_TRUE(b.mCannonReady);
+    tap(key::kEnter);
+    EXPECT_FALSE(b.mCannonReady);
+}
+
 TEST_F(BattleKeysTest, HeldEnterFiresOnceAtRelease) {
     GameScene& b = startPastCover();
     engine::director().queueKey(key::kEnter, true);
