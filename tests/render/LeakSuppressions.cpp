@@ -13,3 +13,10 @@ extern "C" const char* __lsan_default_suppressions() {
     }();
     return text.c_str();
 }
+
+// The leak checker's walk over the dynamic thread-local blocks that the GL driver's
+// libraries allocate can crash on this system's C library; without the interception those
+// blocks are not scanned, which can only report more, never hide a leak.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}

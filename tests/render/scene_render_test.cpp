@@ -140,7 +140,8 @@ TEST_P(CropTest, DesignAreaCoversTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Windows, CropTest,
                          ::testing::Values(CropCase{1920, 1080, "crop_1920x1080", 1280, 720},
                                            CropCase{2560, 1080, "crop_2560x1080", 1280, 540},
-                                           CropCase{1024, 768, "crop_1024x768", 960, 720}));
+                                           CropCase{1024, 768, "crop_1024x768", 960, 720}),
+                         [](const auto& info) { return std::string(info.param.reference); });
 
 }  // namespace
 }  // namespace render_test
