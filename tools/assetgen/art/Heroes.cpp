@@ -146,11 +146,19 @@ void bullet(Output& out, const BulletLook& b) {
     Rig r(out, std::string(b.folder) + "/" + b.name);
     const double s = 24;
     {
-        Canvas trail(96, 40);
-        fillRadial(
-            trail.cr(), [](cairo_t* k) { ellipse(k, 48, 20, 46, 14); }, 70, 20, 60,
-            withAlpha(b.colour, 0.7), withAlpha(b.colour, 0.0));
-        r.part("", "trail", trail, -20, 0, 0);
+        // Blades and arrows only fly rightwards (heroes of the left edge), so their streak
+        // trails to the left; the round ones are also thrown leftwards and get a halo.
+        bool directional = b.kind == 0 || b.kind == 1;
+        Canvas trail(96, directional ? 40 : 96);
+        if (directional)
+            fillRadial(
+                trail.cr(), [](cairo_t* k) { ellipse(k, 48, 20, 46, 14); }, 70, 20, 60,
+                withAlpha(b.colour, 0.7), withAlpha(b.colour, 0.0));
+        else
+            fillRadial(
+                trail.cr(), [](cairo_t* k) { ellipse(k, 48, 48, 46, 46); }, 48, 48, 46,
+                withAlpha(b.colour, 0.75), withAlpha(b.colour, 0.0));
+        r.part("", "trail", trail, directional ? -20 : 0, 0, 0);
     }
     {
         Canvas core(64, 64);
