@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -31,9 +32,12 @@ void* glLoader(const char* name) {
 class StatsLine {
   public:
     explicit StatsLine(bool on) : mOn(on) {}
-    void frameDrawn(const engine::gl::FrameStats& s) {
+    // One frame drawn in `seconds` of the CPU's time (collecting, drawing, and reading or
+    // swapping the picture).
+    void frameDrawn(const engine::gl::FrameStats& s, double seconds) {
         mLast = s;
         ++mFrames;
+        mDrawSeconds += seconds;
     }
     void tick(Uint64 now, bool force = false) {
         double seconds = static_cast<double>(now - mSince) / SDL_GetPerformanceFrequency();
@@ -41,11 +45,12 @@ class StatsLine {
             return;
         }
         std::fprintf(stderr,
-                     "stats: %d frames drawn in %.2f s; last frame: %d draw calls, %d texture "
-                     "binds, %d quads (%d not drawn)\n",
-                     mFrames, seconds, mLast.drawCalls, mLast.textureBinds, mLast.quads,
-                     mLast.culled);
+                     "stats: %d frames drawn in %.2f s (%.1f ms each); last frame: %d draw "
+                     "calls, %d texture binds, %d quads (%d not drawn)\n",
+                     mFrames, seconds, mFrames ? mDrawSeconds * 1000 / mFrames : 0.0,
+                     mLast.drawCalls, mLast.textureBinds, mLast.quads, mLast.culled);
         mFrames = 0;
+        mDrawSeconds = 0;
         mSince = now;
     }
 
@@ -53,8 +58,14 @@ class StatsLine {
     bool mOn;
     engine::gl::FrameStats mLast;
     int mFrames = 0;
+    double mDrawSeconds = 0;
     Uint64 mSince = SDL_GetPerformanceCounter();
 };
+
+double secondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 // Everything the run needs, taken down in the right order: the game first, then the
 // renderer while its context still exists, then the window, then SDL.
@@ -163,10 +174,12 @@ int run(const host::Options& options) {
     // The director draws at the end of every step it runs; the host draws once per
     // display frame instead, so steps run without the renderer.
     auto draw = [&] {
+        Uint64 start = SDL_GetPerformanceCounter();
         director.setRenderer(&renderer);
         director.render();
         director.setRenderer(nullptr);
-        stats.frameDrawn(renderer.lastFrame());
+        gl.Finish();  // software GL works here, so the time counts the drawing itself
+        stats.frameDrawn(renderer.lastFrame(), secondsSince(start));
     };
     auto shootIfDue = [&] {
         if (shots.due(director.gameTime())) {
@@ -180,10 +193,13 @@ int run(const host::Options& options) {
 
     shootIfDue();
     const double step = session.frameSeconds();
-    const double displayPeriod = step;
     StepClock clock(step, kMaxCatchUpSteps);
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    // Without vsync (a GLX path that refuses a swap interval, Xvfb) the loop paces itself
+    // to one display frame per step, against a deadline so that rounding does not drift.
+    const Uint64 period = static_cast<Uint64>(step * ticksPerSecond);
+    Uint64 deadline = last + period;
     bool running = true;
     while (running && !session.finished() && !director.hasEnded() && !timeUp()) {
         HostRequests req;
@@ -228,11 +244,12 @@ int run(const host::Options& options) {
             draw();
             window->swap();
             stats.tick(SDL_GetPerformanceCounter());
-            // Without vsync (a GLX path that refuses a swap interval, Xvfb) pace ourselves.
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-            if (spent < displayPeriod) {
-                SDL_Delay(static_cast<Uint32>((displayPeriod - spent) * 1000));
+            Uint64 after = SDL_GetPerformanceCounter();
+            if (after < deadline) {
+                SDL_Delay(static_cast<Uint32>(static_cast<double>(deadline - after) * 1000 /
+                                              ticksPerSecond));
             }
+            deadline = std::max(deadline + period, SDL_GetPerformanceCounter());
         }
     }
     session.finish();
