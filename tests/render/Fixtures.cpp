@@ -103,6 +103,26 @@ std::string writeFixtures() {
         fnt << "char id=" << 48 + g << " x=" << g * 16
             << " y=0 width=16 height=16 xoffset=0 yoffset=0 xadvance=16 page=0 chnl=15\n";
     }
+    // An editor tree: a marker that slides across and a tile whose picture is swapped half
+    // way through the animation "D1" (frames 0..30).
+    std::ofstream csb(dir + "/mover.csb");
+    csb << R"({"format": "tavenor-csb", "version": 1,
+ "root": {"name": "root", "type": "Node", "x": 0, "y": 0, "anchor": [0.5, 0.5],
+          "scale": [1, 1], "rotation": 0, "z": 0, "visible": true, "children": [
+   {"name": "box", "type": "Sprite", "image": "marker.png", "x": -200, "y": 0,
+    "anchor": [0.5, 0.5], "scale": [2, 2], "rotation": 0, "z": 0, "visible": true,
+    "children": []},
+   {"name": "flag", "type": "Sprite", "image": "tile0.png", "x": 0, "y": 100,
+    "anchor": [0.5, 0.5], "scale": [1, 1], "rotation": 0, "z": 1, "visible": true,
+    "children": []}]},
+ "timeline": {"fps": 60, "duration": 31,
+  "animations": [{"name": "D1", "start": 0, "end": 30}],
+  "tracks": [
+   {"node": "box", "property": "position",
+    "keys": [{"frame": 0, "value": [-200, 0]}, {"frame": 30, "value": [200, 0]}]},
+   {"node": "flag", "property": "image",
+    "keys": [{"frame": 0, "value": "tile0.png"}, {"frame": 15, "value": "tile9.png"}]}]}}
+)";
     return dir;
 }
 

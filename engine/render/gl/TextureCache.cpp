@@ -77,6 +77,9 @@ bool TextureCache::place(std::vector<Page>& pages, const Pixels& px, Region& out
         out.texHeight = static_cast<float>(px.height);
         return true;
     }
+    if (px.width + 2 * kPadding > mPageSize || px.height + 2 * kPadding > mPageSize) {
+        return false;  // a line of text longer than a page is not drawn
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         for (auto& page : pages) {
             if (auto at = page.packer.insert(px.width, px.height)) {
@@ -96,7 +99,7 @@ bool TextureCache::place(std::vector<Page>& pages, const Pixels& px, Region& out
                              SkylinePacker(mPageSize, mPageSize, kPadding)});
         }
     }
-    return false;  // larger than a page: only text can get here
+    return false;
 }
 
 const Region& TextureCache::picture(const std::string& path) {
