@@ -1,4 +1,5 @@
-// The window as the game's view: its frame follows full screen and back.
+// The window as the game's view: its frame follows full screen and back. (The pixels of a
+// full-screen frame are checked under Xvfb in window_command_test.)
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,10 +16,6 @@ TEST_F(GLTest, FullScreenTakesTheDisplaysSizeAndGivesTheWindowBack) {
     auto* view = engine::director().getOpenGLView();
     window().toggleFullscreen();
     EXPECT_EQ(view->getFrameSize(), engine::Size(mode.w, mode.h));
-    engine::director().runWithScene(engine::Scene::create());
-    engine::gl::Pixels f = draw();
-    EXPECT_EQ(f.width, mode.w);
-    EXPECT_EQ(f.height, mode.h);
     window().toggleFullscreen();
     EXPECT_EQ(view->getFrameSize(), engine::Size(1280, 720));
 }
