@@ -89,6 +89,9 @@ TEST_F(GLTest, SceneMatchesItsReference) {
     EXPECT_TRUE(near(pixelAt(frame, 1040, 720 - 560), Px{255, 0, 255}));  // missing picture
     EXPECT_TRUE(near(pixelAt(frame, 116, 720 - 116), Px{0, 200, 60}));    // tile0 above-right
     EXPECT_TRUE(near(pixelAt(frame, 84, 720 - 84), Px{25, 185, 79}));     // tile1 below-left
+    // The bar at 40 % shows the left 80 of its 200 pixels: 540..620.
+    EXPECT_TRUE(near(pixelAt(frame, 615, 470), Px{180, 130, 40}));
+    EXPECT_FALSE(near(pixelAt(frame, 625, 470), Px{170, 140, 40}, 30));
     EXPECT_TRUE(near(pixelAt(frame, 212, 408), Px{175, 95, 193}));  // tile7 (z 3) over tile5 (z 2)
     EXPECT_TRUE(near(pixelAt(frame, 230, 390), Px{200, 80, 212}));  // tile8 (z 3, later) over tile7
 }

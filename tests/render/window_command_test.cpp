@@ -243,6 +243,32 @@ TEST_F(WindowCommandTest, AScreenshotTheRunNeverReachesIsAnError) {
     EXPECT_FALSE(fs::exists(path("late.png")));
 }
 
+// The same script and seed give the same game in a window as without one: keys, dumps and
+// the random draws all run on game time.
+TEST_F(WindowCommandTest, AScriptedRunMatchesTheHeadlessOne) {
+    {
+        std::ofstream script(path("keys.txt"));
+        script << "6.0 tap ENTER\n6.2 tap DOWN\n";
+    }
+    for (auto [mode, name] :
+         {std::pair{"--headless", "headless.jsonl"}, {"--mute", "window.jsonl"}}) {
+        Finished f = run(
+            {mode, "--scene", "battle", "--seed", "7", "--store", path(name) + ".db", "--script",
+             path("keys.txt"), "--dump-at", "6.5", "--dump-file", path(name), "--run-for", "6.6"},
+            "");
+        ASSERT_EQ(f.status, 0) << f.err;
+    }
+    auto text = [this](const std::string& name) {
+        std::ifstream in(path(name));
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    };
+    std::string headless = text("headless.jsonl");
+    EXPECT_NE(headless.find("\"mShotCount\":1.0"), std::string::npos);  // the Enter took effect
+    EXPECT_EQ(text("window.jsonl"), headless);
+}
+
 // Closing the window (SDL turns a termination signal into the same quit request) ends the
 // game through the director: the end dump is written and the battle saves as it leaves.
 TEST_F(WindowCommandTest, ClosingEndsTheGameAndKeepsWhatItSaved) {
