@@ -93,6 +93,16 @@ TEST_F(AudioTest, SoundDeviceBackendPlaysLoopsAndStops) {
     playStopAndMiss(*a);
 }
 
+TEST_F(AudioTest, TheGamesMp3Plays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::files().setRoot(TAVENOR_SOURCE_DIR "/assets");
+    auto a = engine::SdlAudio::open();
+    ASSERT_NE(a, nullptr);
+    a->playBackgroundMusic("bg.mp3", true);
+    EXPECT_TRUE(a->isBackgroundMusicPlaying());
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
 TEST_F(AudioTest, NoSoundDeviceIsOneLineAndNoBackend) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_EQ(engine::SdlAudio::open(), nullptr);
