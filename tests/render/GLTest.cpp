@@ -43,6 +43,9 @@ void GLTest::SetUpTestSuite() {
 void GLTest::TearDownTestSuite() {
     engine::setFontBackend(nullptr);
     sFont = nullptr;
+    std::error_code ignored;
+    std::filesystem::remove_all(sFixtures, ignored);
+    sFixtures.clear();
 }
 
 void GLTest::SetUp() {

@@ -1,6 +1,7 @@
 // Background music: the null backend of headless runs and the sound-device one.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -45,7 +46,8 @@ void writeWav(const std::string& path) {
 class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "tavenor-audio-test";
+        dir = std::filesystem::temp_directory_path() /
+              ("tavenor-audio-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         writeWav((dir / "bg.wav").string());
         engine::files().setRoot(dir.string());
