@@ -98,6 +98,10 @@ std::vector<std::string> childEnvironment(const std::string& display) {
     }
     env["SDL_AUDIODRIVER"] = "dummy";
     env["LSAN_OPTIONS"] = "suppressions=" TAVENOR_SOURCE_DIR "/tests/render/lsan.supp";
+    // As for this test program (LeakSuppressions.cpp): the leak checker's walk over the GL
+    // driver's thread-local blocks can crash the child at exit.
+    std::string asan = env.count("ASAN_OPTIONS") ? env["ASAN_OPTIONS"] + ":" : "";
+    env["ASAN_OPTIONS"] = asan + "intercept_tls_get_addr=0";
     std::vector<std::string> out;
     for (auto& [k, v] : env) {
         out.push_back(k + "=" + v);
