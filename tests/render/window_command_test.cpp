@@ -16,7 +16,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/gl/PixelDecode.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/store/sqlite/SqliteStore.h"
+#include "render/GLTest.h"
 
 extern char** environ;
 
@@ -308,6 +313,71 @@ TEST_F(WindowCommandTest, ClosingEndsTheGameAndKeepsWhatItSaved) {
     std::stringstream ss;
     ss << in.rdbuf();
     EXPECT_NE(ss.str().find("\"GameMission\""), std::string::npos) << ss.str();
+}
+
+// The battle as a player sees it: at 6 s with a fixed seed, and half a second after Back
+// opened its exit box.
+TEST_F(WindowCommandTest, BattleFramesMatchTheirReferences) {
+    {
+        std::ofstream script(path("keys.txt"));
+        script << "6.1 tap BACK\n";
+    }
+    Finished f = run({"--scene", "battle", "--seed", "7", "--store", path("save.db"), "--mute",
+                      "--script", path("keys.txt"), "--run-for", "6.6", "--screenshot-at",
+                      "6=" + path("battle.png"), "--screenshot-at", "6.5=" + path("exit.png")},
+                     "");
+    ASSERT_EQ(f.status, 0) << f.err;
+    EXPECT_TRUE(render_test::matchesReference(readPicture(path("battle.png")), "battle_6s"));
+    EXPECT_TRUE(render_test::matchesReference(readPicture(path("exit.png")), "battle_exit_box"));
+}
+
+// Gold picked up in a battle lives in memory until the battle leaves the stage: closing the
+// window mid-battle must still keep it.
+TEST_F(WindowCommandTest, ClosingMidBattleKeepsTheGoldOnScreen) {
+    {
+        auto store = engine::openSqliteStore(path("save.db"));
+        store->setInt("GameGold", 5000);
+    }
+    {
+        std::ofstream script(path("keys.txt"));
+        script << "5.7 tap DIGIT_1\n";  // automatic fire: coins from 6 s on
+    }
+    Xvfb x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    // Dumps go to the pipe the test reads, so it knows when game time has reached 9 s.
+    Child c = spawn(
+        {"--scene", "battle", "--seed", "7", "--store", path("save.db"), "--mute", "--script",
+         path("keys.txt"), "--dump-at", "9", "--dump-at", "end", "--dump-file", "/dev/stderr"},
+        x.display());
+    ASSERT_GT(c.pid, 0);
+    std::string seen, line;
+    while (readLine(c.err, line)) {
+        seen += line + "\n";
+        if (line.rfind("{", 0) == 0) {
+            break;
+        }
+    }
+    ::kill(c.pid, SIGTERM);
+    Finished f = wait(c, seen);
+    ASSERT_EQ(f.status, 0) << f.err;
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines(f.err);
+    while (std::getline(lines, line)) {
+        if (line.rfind("{", 0) == 0) {
+            dumps.push_back(nlohmann::json::parse(line));
+        }
+    }
+    ASSERT_EQ(dumps.size(), 2u) << f.err;
+    int shown = dumps[1]["state"]["mGold"];
+    EXPECT_GT(shown, 4200);  // coins came in after the purchase was stored
+
+    Finished after = run({"--headless", "--scene", "battle", "--store", path("save.db"),
+                          "--dump-at", "0", "--dump-file", path("after.jsonl")},
+                         "");
+    ASSERT_EQ(after.status, 0) << after.err;
+    std::ifstream in(path("after.jsonl"));
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(nlohmann::json::parse(line)["state"]["mGold"], shown);
 }
 
 }  // namespace
