@@ -18,6 +18,7 @@
 #include "engine/res/FileUtils.h"
 #include "engine/res/ResourceLog.h"
 #include "engine/store/SettingsStore.h"
+#include "support/VirtualClock.h"
 
 namespace battle_test {
 
@@ -33,7 +34,7 @@ inline std::string assetRoot() {
 // seeded random engine. The battle is built the way the launch builds the first scene, so
 // its timers count from the first frame. Every test also checks that no resource was
 // missing.
-class BattleTest : public ::testing::Test {
+class BattleTest : public ::testing::Test, protected testing_support::VirtualClock {
   protected:
     void SetUp() override {
         engine::Director::reset();
@@ -70,17 +71,8 @@ class BattleTest : public ::testing::Test {
         engine::director().runWithScene(battle);
         return *battle;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine::director().mainLoop();
-        }
-    }
-    // Runs frames until game time t (frame n runs at n / 60 s).
-    void runUntil(double t) {
-        while (engine::director().gameTime() < t - 1e-9) {
-            engine::director().mainLoop();
-        }
-    }
+    using VirtualClock::frames;
+    using VirtualClock::runUntil;
     double now() const { return engine::director().gameTime(); }
 
     // Puts monster i at (x, y) and starts its bobbing afresh from there, so the next moves

@@ -8,11 +8,12 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/VirtualClock.h"
 
 namespace testing_support {
 
 // A fresh director with an empty running scene, stepped on the virtual clock.
-class EngineTest : public ::testing::Test {
+class EngineTest : public ::testing::Test, protected VirtualClock {
   protected:
     void SetUp() override {
         engine::Director::reset();
@@ -25,18 +26,8 @@ class EngineTest : public ::testing::Test {
         scene.reset();
         engine::Director::reset();
     }
-    // Runs n frames.
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine::director().mainLoop();
-        }
-    }
-    // Runs frames until the game time reaches t seconds (frame n runs at n / 60).
-    void runUntil(double t) {
-        while (engine::director().gameTime() < t - 1e-9) {
-            engine::director().mainLoop();
-        }
-    }
+    using VirtualClock::frames;
+    using VirtualClock::runUntil;
     std::uint64_t frame() const { return engine::director().frameCount(); }
     // Captures log lines from now on.
     std::vector<std::string>& captureLog() {
