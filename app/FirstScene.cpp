@@ -1,13 +1,13 @@
 #include "app/FirstScene.h"
 
 #include "battle/GameScene.h"
-#include "title/TitlePlaceholderScene.h"
+#include "title/GameLoadScene.h"
 
 namespace app {
 
 engine::ScenePtr createFirstScene(const std::string& name, std::string& error) {
     if (name == "title") {
-        return TitlePlaceholderScene::createScene();
+        return GameLoadScene::createScene();
     }
     if (name == "battle") {
         return GameScene::createScene();

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/res/FileUtils.h"
-#include "title/TitlePlaceholderScene.h"
+#include "title/GameLoadScene.h"
 
 namespace app {
 
@@ -55,7 +55,7 @@ bool GameApplication::applicationDidFinishLaunching() {
                                   engine::ResolutionPolicy::NoBorder);
     director.setContentScaleFactor(app::contentScaleFor(view->getFrameSize()));
 
-    engine::ScenePtr first = mFirstScene ? mFirstScene() : TitlePlaceholderScene::createScene();
+    engine::ScenePtr first = mFirstScene ? mFirstScene() : GameLoadScene::createScene();
     if (!first) {
         return false;
     }

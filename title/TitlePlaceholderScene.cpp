@@ -1,5 +1,0 @@
-#include "title/TitlePlaceholderScene.h"
-
-engine::ScenePtr TitlePlaceholderScene::createScene() {
-    return engine::makeNode<TitlePlaceholderScene>();
-}
