@@ -331,6 +331,15 @@ TEST_F(WindowCommandTest, BattleFramesMatchTheirReferences) {
     EXPECT_TRUE(render_test::matchesReference(readPicture(path("exit.png")), "battle_exit_box"));
 }
 
+// The title's menu a second after the splash has gone.
+TEST_F(WindowCommandTest, TitleFrameMatchesItsReference) {
+    Finished f = run({"--store", path("save.db"), "--mute", "--run-for", "3.3", "--screenshot-at",
+                      "3.2=" + path("title.png")},
+                     "");
+    ASSERT_EQ(f.status, 0) << f.err;
+    EXPECT_TRUE(render_test::matchesReference(readPicture(path("title.png")), "title_menu"));
+}
+
 // Gold picked up in a battle lives in memory until the battle leaves the stage: closing the
 // window mid-battle must still keep it.
 TEST_F(WindowCommandTest, ClosingMidBattleKeepsTheGoldOnScreen) {
