@@ -38,7 +38,8 @@ inline constexpr Route kRoutes[] = {
 // The handler `code` reaches in `receiver`, or nothing when the key is ignored there.
 std::optional<Handler> handlerFor(Receiver receiver, int code);
 
-// Calls the matching method of a receiver: target.clickUp() and so on.
+// Calls the matching method of a receiver: target.clickUp() and so on. Back and digit 1 are
+// skipped for receivers without them (the panels, whose Back is their host's).
 template <class T>
 void dispatch(T& target, Handler handler) {
     switch (handler) {
