@@ -59,7 +59,9 @@ void dispatch(T& target, Handler handler) {
             target.clickEnter();
             break;
         case Handler::Back:
-            target.clickBack();
+            if constexpr (requires { target.clickBack(); }) {
+                target.clickBack();
+            }
             break;
         case Handler::Number1:
             if constexpr (requires { target.clickNumber_1(); }) {
