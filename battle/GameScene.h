@@ -7,6 +7,7 @@
 
 #include "battle/HeroTables.h"
 #include "battle/MissionTable.h"
+#include "common/KeyRouting.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Scene.h"
 #include "title/LoadingHost.h"
@@ -20,6 +21,9 @@ class Timeline;
 }  // namespace engine
 
 class GameLoadLayer;
+class HeroLayer;
+class MainWeaponLayer;
+class SkinLayer;
 
 // Where a cannon shell or a hero bullet landed. Only x counts: hits have no height.
 struct Hit {
@@ -128,6 +132,10 @@ class GameScene : public engine::Scene, public LoadingHost {
     void heroJoinTipStart();
     void heroJoinTipFinish();
 
+    // --- upgrade panels ---
+    void showLayerFinish(int type);
+    void hideLayerFinish(int type);
+
     // --- repair ---
     void repair();
     void repairSuccess();
@@ -205,8 +213,19 @@ class GameScene : public engine::Scene, public LoadingHost {
     std::shared_ptr<engine::Sprite> mDamageIcon;
     std::shared_ptr<engine::BMLabel> mDurabilityLabel;
     std::shared_ptr<GameLoadLayer> mLoadLayer;
+    // The panel made by the last opening; null once it has slid out.
+    std::shared_ptr<MainWeaponLayer> mMainWeaponLayer;
+    std::shared_ptr<HeroLayer> mHeroLayer;
+    std::shared_ptr<SkinLayer> mSkinLayer;
 
   private:
+    // Panels: type 0 main weapon, 2 heroes, 3 skins; -1 when not exactly one is open.
+    int openPanelType() const;
+    engine::Node* panelNode(int type) const;
+    void openPanel(int type);
+    void closePanel(int type);
+    void dropPanel(int type);
+    void forwardToPanel(keys::Handler handler);
     // Moves the selection of whichever box is open, for Left and Right alike.
     void moveBoxSelection();
     // Leaves for the hub, or starts this mission again in a new battle.

@@ -3,7 +3,7 @@
 #include "common/KeyRouting.h"
 #include "common/SaveKeys.h"
 #include "engine/director/Director.h"
-#include "hub/HubPlaceholderScene.h"
+#include "hub/StartScene.h"
 
 // Who owns a key, first match wins: an open panel, the exit box, the buy box, the
 // mission-failed box, and only then the battle itself.
@@ -23,20 +23,28 @@ bool anyPanelOpen(const GameScene& s) {
 }
 }  // namespace
 
-// The upgrade panels are not part of the battle yet: with no panel, Up, Left and Right on
-// the running battle do nothing, and no panel flag is ever set.
+namespace {
+constexpr int kWeaponPanel = 0;
+constexpr int kHeroPanel = 2;
+constexpr int kSkinPanel = 3;
+
+bool anyBoxShown(const GameScene& s) {
+    return s.mExitBoxShown || s.mBuyBoxShown || s.mPassFailedBoxShown;
+}
+}  // namespace
 
 void GameScene::clickUp() {
-    if (anyPanelOpen(*this) || mExitBoxShown || mBuyBoxShown || mPassFailedBoxShown) {
-        return;
+    if (anyPanelOpen(*this)) {
+        forwardToPanel(keys::Handler::Up);
+    } else if (!anyBoxShown(*this)) {
+        openPanel(kWeaponPanel);
     }
 }
 
 void GameScene::clickDown() {
-    if (anyPanelOpen(*this) || mExitBoxShown || mBuyBoxShown || mPassFailedBoxShown) {
-        return;
-    }
-    if (!mRepairing) {
+    if (anyPanelOpen(*this)) {
+        forwardToPanel(keys::Handler::Down);
+    } else if (!anyBoxShown(*this) && !mRepairing) {
         repair();
     }
 }
@@ -60,20 +68,27 @@ void GameScene::moveBoxSelection() {
 
 void GameScene::clickLeft() {
     if (anyPanelOpen(*this)) {
-        return;
+        forwardToPanel(keys::Handler::Left);
+    } else if (anyBoxShown(*this)) {
+        moveBoxSelection();
+    } else {
+        openPanel(kHeroPanel);
     }
-    moveBoxSelection();
 }
 
 void GameScene::clickRight() {
     if (anyPanelOpen(*this)) {
-        return;
+        forwardToPanel(keys::Handler::Right);
+    } else if (anyBoxShown(*this)) {
+        moveBoxSelection();
+    } else {
+        openPanel(kSkinPanel);
     }
-    moveBoxSelection();
 }
 
 void GameScene::clickEnter() {
     if (anyPanelOpen(*this)) {
+        forwardToPanel(keys::Handler::Enter);
         return;
     }
     if (mExitBoxShown) {
@@ -114,6 +129,7 @@ void GameScene::clickEnter() {
 
 void GameScene::clickBack() {
     if (anyPanelOpen(*this)) {
+        closePanel(openPanelType());
         return;
     }
     if (mExitBoxShown) {
@@ -143,7 +159,7 @@ void GameScene::clickNumber_1() {
 }
 
 void GameScene::leaveForHub() {
-    engine::director().replaceScene(HubPlaceholderScene::createScene());
+    engine::director().replaceScene(StartScene::createScene());
 }
 
 void GameScene::restartBattle() {

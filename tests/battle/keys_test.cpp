@@ -126,6 +126,10 @@ std::string effectOf(const GameScene& b) {
         e += "exitBox ";
     if (b.getChildByName("LackGoldLabel"))
         e += "lackGold ";
+    for (const char* panel : {"MainWeaponLayer", "HeroLayer", "SkinLayer"}) {
+        if (b.getChildByName(panel))
+            e += std::string(panel) + " ";
+    }
     return e.empty() ? "nothing" : e.substr(0, e.size() - 1);
 }
 
@@ -186,11 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
         OwnerCase{"failedRight", Owner::FailedBox, key::kDpadRight, "passCursor"},
         OwnerCase{"failedDigit1", Owner::FailedBox, key::kDigit1, "nothing"},
         // Automatic fire starts in the update of the frame it was bought in.
-        // The running battle: Up, Left and Right will open the panels once the panels come
-        // into the battle; until then they do nothing.
-        OwnerCase{"battleUp", Owner::Battle, key::kDpadUp, "nothing"},
-        OwnerCase{"battleLeft", Owner::Battle, key::kDpadLeft, "nothing"},
-        OwnerCase{"battleRight", Owner::Battle, key::kDpadRight, "nothing"},
+        OwnerCase{"battleUp", Owner::Battle, key::kDpadUp, "MainWeaponLayer"},
+        OwnerCase{"battleLeft", Owner::Battle, key::kDpadLeft, "HeroLayer"},
+        OwnerCase{"battleRight", Owner::Battle, key::kDpadRight, "SkinLayer"},
         OwnerCase{"battleDown", Owner::Battle, key::kDpadDown, "repaired"},
         OwnerCase{"battleEnter", Owner::Battle, key::kEnter, "fired"},
         OwnerCase{"battleBack", Owner::Battle, key::kBack, "exitBox"},
