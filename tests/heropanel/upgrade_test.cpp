@@ -258,7 +258,7 @@ TEST_F(HeroPanelTest, ASecondUnlockRestartsTheRisingTip) {
     p.clickEnter();
     p.clickEnter();
     ASSERT_TRUE(p.mHeroState[1]);
-    EXPECT_EQ(countChildren("Success"), 1);
+    ASSERT_EQ(countChildren("Success"), 1);
     EXPECT_FLOAT_EQ(p.getChildByName("Success")->getPositionY(), kH / 2);
     frames(45);  // past the first tip's end
     EXPECT_EQ(countChildren("Success"), 1);
