@@ -1,0 +1,5 @@
+#include "hub/HubPlaceholderScene.h"
+
+engine::ScenePtr HubPlaceholderScene::createScene() {
+    return engine::makeNode<HubPlaceholderScene>();
+}
