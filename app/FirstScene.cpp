@@ -1,6 +1,7 @@
 #include "app/FirstScene.h"
 
 #include "battle/GameScene.h"
+#include "hub/StartScene.h"
 #include "title/GameLoadScene.h"
 
 namespace app {
@@ -13,8 +14,7 @@ engine::ScenePtr createFirstScene(const std::string& name, std::string& error) {
         return GameScene::createScene();
     }
     if (name == "hub") {
-        error = "the " + name + " screen is not built yet";
-        return nullptr;
+        return StartScene::createScene();
     }
     error = "no screen named '" + name + "'";
     return nullptr;

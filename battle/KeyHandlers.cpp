@@ -3,7 +3,7 @@
 #include "common/KeyRouting.h"
 #include "common/SaveKeys.h"
 #include "engine/director/Director.h"
-#include "hub/HubPlaceholderScene.h"
+#include "hub/StartScene.h"
 
 // Who owns a key, first match wins: an open panel, the exit box, the buy box, the
 // mission-failed box, and only then the battle itself.
@@ -159,7 +159,7 @@ void GameScene::clickNumber_1() {
 }
 
 void GameScene::leaveForHub() {
-    engine::director().replaceScene(HubPlaceholderScene::createScene());
+    engine::director().replaceScene(StartScene::createScene());
 }
 
 void GameScene::restartBattle() {

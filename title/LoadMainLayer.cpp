@@ -7,7 +7,7 @@
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
 #include "engine/nodes/Sprite.h"
-#include "hub/HubPlaceholderScene.h"
+#include "hub/StartScene.h"
 
 namespace {
 constexpr float kSplashSeconds = 2;
@@ -177,7 +177,7 @@ void LoadMainLayer::clickEnter() {
     } else if (mOptionType == 1) {
         showExitBox();
     } else {
-        engine::director().replaceScene(HubPlaceholderScene::createScene());
+        engine::director().replaceScene(StartScene::createScene());
     }
 }
 

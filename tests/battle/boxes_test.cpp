@@ -89,15 +89,18 @@ TEST_F(BattleKeysTest, ExitBoxBlinksTheSelectedButtonEveryElevenFrames) {
     }
 }
 
+// The hub has been entered before, on no day of the month, so on arrival it adds the daily
+// gift to the gold the battle saved on its way out.
 TEST_F(BattleKeysTest, ExitToTheHubSavesThroughTheSceneExit) {
+    save::setFirstEnter(0);
     GameScene& b = startPastCover();
     b.mGold = 1234;
     b.mMission = 3;
     b.mDurability = 57.5f;
     tap(key::kBack);
     tap(key::kEnter);
-    EXPECT_EQ(runningClass(), "HubPlaceholderScene");
-    EXPECT_EQ(save::gold(0), 1234);
+    EXPECT_EQ(runningClass(), "StartScene");
+    EXPECT_EQ(save::gold(0), 1234 + 3000);
     EXPECT_EQ(save::mission(), 3);
     EXPECT_FLOAT_EQ(save::durability(), 57.5f);
 }
@@ -145,6 +148,7 @@ TEST_F(BattleKeysTest, TimeOutBackWithExitSelectedStartsTheSameMissionAgain) {
 }
 
 TEST_F(BattleKeysTest, TimeOutEnterOnExitStoresWhatWasShown) {
+    save::setFirstEnter(0);
     GameScene& b = startPastCover();
     b.mGold = 450;
     b.mDurability = 12.4f;
@@ -152,8 +156,8 @@ TEST_F(BattleKeysTest, TimeOutEnterOnExitStoresWhatWasShown) {
     frames(1);
     tap(key::kDpadLeft);
     tap(key::kEnter);
-    EXPECT_EQ(runningClass(), "HubPlaceholderScene");
-    EXPECT_EQ(save::gold(0), 450);
+    EXPECT_EQ(runningClass(), "StartScene");
+    EXPECT_EQ(save::gold(0), 450 + 3000);
     EXPECT_EQ(save::mission(), 1);
     EXPECT_FLOAT_EQ(save::durability(), 12.4f);
 }

@@ -161,7 +161,7 @@ TEST_F(TitleTest, UpDownAndDigitOneDoNothing) {
 TEST_F(TitleTest, EnterOnStartGoesToTheHub) {
     startMenu();
     tap(key::kDpadCenter);
-    EXPECT_EQ(running(), "HubPlaceholderScene");
+    EXPECT_EQ(running(), "StartScene");
 }
 
 TEST_F(TitleTest, QuitFromTheBoxStoresTheFlagAndEndsTheGame) {

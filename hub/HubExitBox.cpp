@@ -1,0 +1,97 @@
+#include <string>
+
+#include "engine/base/Random.h"
+#include "engine/nodes/Sprite.h"
+#include "hub/StartScene.h"
+
+namespace {
+constexpr int kExitBoxZ = 100;
+// The buttons' x at the 1280 design width.
+constexpr float kGoToBuyX = 595;
+constexpr float kExitX = 755;
+
+struct ExitBoxLook {
+    const char* exitBtn;
+    const char* frame;
+    const char* goToBuyBtn;
+};
+// By [cursor: 0 go to buy, 1 exit][blink]: only the selected button and the frame blink.
+constexpr ExitBoxLook kExitBoxLooks[2][2] = {
+    {{"exitbtn_2.png", "exitcase.png", "gotobuybtn.png"},
+     {"exitbtn_2.png", "exitcase_1.png", "gotobuybtn_1.png"}},
+    {{"exitbtn_2.png", "exitcase.png", "gotobuybtn.png"},
+     {"exitbtn_3.png", "exitcase_1.png", "gotobuybtn.png"}},
+};
+
+constexpr const char* kExitBoxNodes[] = {"ExitBox", "GoToBuyBtn", "ExitBtn", "ExitCase",
+                                         "Translucent"};
+}  // namespace
+
+void StartScene::showExitBox() {
+    mExitBoxShown = true;
+    const float w = mVisibleSize.width, h = mVisibleSize.height;
+    auto add = [&](const char* file, const char* name, float x, float y) {
+        auto sprite = engine::Sprite::create(file);
+        sprite->setPosition(x, y);
+        engine::Sprite* raw = sprite.get();
+        addChild(std::move(sprite), kExitBoxZ, name);
+        return raw;
+    };
+    add("translucent.png", "Translucent", w / 2, h / 2);
+    engine::Sprite* picture = add("exitbox_0.png", "ExitBox", w / 2 - 155, h / 2);
+    // The box shows one of the heroes still to be bought, each with equal chance.
+    mExitHeroList.clear();
+    for (int i = 0; i < save::kHeroCount; ++i) {
+        if (!mHeroState[i]) {
+            mExitHeroList.push_back(i);
+        }
+    }
+    if (!mExitHeroList.empty()) {
+        int pick = engine::randomInt(0, static_cast<int>(mExitHeroList.size()) - 1);
+        picture->setTexture("exitbox_" + std::to_string(mExitHeroList[pick]) + ".png");
+    }
+    add("gotobuybtn.png", "GoToBuyBtn", w / 2 - 45, h / 2 - 130);
+    add("exitbtn_2.png", "ExitBtn", w / 2 + 115, h / 2 - 130);
+    add("exitcase.png", "ExitCase", w / 2 + 115, h / 2 - 130);
+    exitBoxAction();
+}
+
+void StartScene::hideExitBox() {
+    mExitCursor = 1;
+    mExitBoxShown = false;
+    if (getChildByName("ExitBox")) {
+        for (const char* name : kExitBoxNodes) {
+            removeChildByName(name);
+        }
+    }
+}
+
+void StartScene::exitBoxAction() {
+    auto* goToBuy = getChild<engine::Sprite>("GoToBuyBtn");
+    auto* frame = getChild<engine::Sprite>("ExitCase");
+    auto* exit = getChild<engine::Sprite>("ExitBtn");
+    if (!goToBuy || !frame || !exit) {
+        return;
+    }
+    const ExitBoxLook& look = kExitBoxLooks[mExitCursor == 1][mExitBlink == 1];
+    exit->setTexture(look.exitBtn);
+    frame->setTexture(look.frame);
+    goToBuy->setTexture(look.goToBuyBtn);
+}
+
+void StartScene::moveExitCursor() {
+    mExitCursor = 1 - mExitCursor;
+    if (Node* frame = getChildByName("ExitCase")) {
+        frame->setPositionX(mExitCursor == 1 ? kExitX : kGoToBuyX);
+    }
+    exitBoxAction();
+}
+
+void StartScene::answerExitBox() {
+    if (mExitCursor == 1) {
+        leaveForTitle();
+    } else {
+        mLayerMoving = true;
+        showLayer(1);
+    }
+}

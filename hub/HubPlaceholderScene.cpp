@@ -1,5 +1,0 @@
-#include "hub/HubPlaceholderScene.h"
-
-engine::ScenePtr HubPlaceholderScene::createScene() {
-    return engine::makeNode<HubPlaceholderScene>();
-}

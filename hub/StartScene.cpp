@@ -1,0 +1,177 @@
+#include "hub/StartScene.h"
+
+#include <string>
+
+#include "battle/EditorTree.h"
+#include "engine/audio/Audio.h"
+#include "engine/director/Director.h"
+#include "engine/dump/StateWriter.h"
+#include "engine/nodes/EditorNode.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "hub/HubCases.h"
+#include "title/LoadLayer.h"
+
+namespace {
+constexpr int kBlinkFrames = 10;
+
+constexpr int kBgZ = 0;
+constexpr int kDoorZ = 1;
+constexpr int kFigureZ = 2;
+constexpr int kCaseZ = 3;
+constexpr int kOverlayZ = 10;
+constexpr int kCoverZ = 20;
+constexpr int kGoldZ = 1;
+
+std::shared_ptr<engine::Sprite> image(const char* file, float x, float y) {
+    auto s = engine::Sprite::create(file);
+    s->setPosition(x, y);
+    return s;
+}
+
+std::shared_ptr<engine::EditorNode> tree(const char* file, float x, float y, bool playing,
+                                         bool loop) {
+    auto t = battle::makeTree(file, playing ? "D1" : "", loop);
+    t->setPosition(x, y);
+    return t;
+}
+}  // namespace
+
+std::shared_ptr<StartScene> StartScene::createScene() {
+    return create();
+}
+
+std::shared_ptr<StartScene> StartScene::create() {
+    return engine::makeNode<StartScene>();
+}
+
+StartScene::~StartScene() = default;
+
+bool StartScene::init() {
+    if (!Scene::init()) {
+        return false;
+    }
+    engine::audio().playBackgroundMusic("bg.mp3", true);
+    addKeyListener({nullptr, [this](int code) { onKeyReleased(code); }});
+
+    mVisibleSize = engine::director().getVisibleSize();
+    mWeaponPanelOpen = false;
+    mHeroPanelOpen = false;
+    mSkinPanelOpen = false;
+    mLoading = true;
+    mLayerMoving = false;
+    mClickState = true;
+    mCaseBlink = 0;
+    mCaseBlinkCount = 0;
+    mCaseIndex = 0;
+    mExitBoxShown = false;
+    mExitCursor = 1;
+    mExitBlink = 0;
+    mExitBlinkCounter = 0;
+    mHeroState.fill(false);
+    mExitHeroList.clear();
+
+    createNodes();
+    addNodes();
+    scheduleUpdate();
+    return true;
+}
+
+void StartScene::createNodes() {
+    const float W = mVisibleSize.width;
+    const float H = mVisibleSize.height;
+
+    mOverlay = image("translucent.png", W / 2, H / 2);
+    mOverlay->setVisible(false);
+    mBg = image("startscene/startbg.png", W / 2, H / 2);
+    for (int i = 0; i < kCaseCount; ++i) {
+        const hub::CaseLook& look = hub::kCases[i];
+        // The game case starts selected.
+        mCases[i] =
+            image(i == 0 ? look.phase0 : look.normal, look.centred ? W / 2 : look.x, look.y);
+    }
+    mSign = tree("dapai/dapai.csb", W / 2, H / 2, true, true);
+    mStandingFigure = tree("kivo/kivo.csb", W / 2 - 100, H / 2 - 250, true, true);
+    mBricksNode = tree("maruk/maruk.csb", 200 - W / 2, H / 2, true, true);
+    for (int i = 0; i < kCaseCount; ++i) {
+        // Only the selected case's door shows and plays; the others wait for a selection.
+        mDoors[i] = tree(hub::kCases[i].door, W / 2, H / 2, i == 0, hub::kCases[i].doorLoops);
+        mDoors[i]->setVisible(i == 0);
+        mDoorTimelines[i] = battle::timelineOf(mDoors[i].get());
+    }
+
+    mGoldLabel =
+        engine::Label::create(std::to_string(save::gold(save::kGoldInHubDisplay)), "Arial", 20);
+    mGoldLabel->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);
+    mGoldLabel->setTextColor({255, 0, 0, 255});
+    mGoldLabel->setPosition(1175, 685);
+}
+
+void StartScene::addNodes() {
+    addChild(mBg, kBgZ);
+    for (int i = 0; i < kCaseCount; ++i) {
+        addChild(mCases[i], kCaseZ, hub::kCases[i].name);
+    }
+    addChild(mBricksNode, kFigureZ);
+    addChild(mSign, kFigureZ);
+    addChild(mStandingFigure, kFigureZ);
+    for (int i = 0; i < kCaseCount; ++i) {
+        addChild(mDoors[i], kDoorZ, i + 1);
+    }
+    addChild(mOverlay, kOverlayZ);
+    auto cover = LoadLayer::create();
+    cover->setPosition(0, 0);
+    addChild(cover, kCoverZ, "LoadLayer");
+    addChild(mGoldLabel, kGoldZ);
+}
+
+void StartScene::onExit() {
+    Scene::onExit();
+}
+
+void StartScene::loadFinish() {
+    mLoading = false;
+    removeChildByName("LoadLayer");
+}
+
+void StartScene::update(float) {
+    if (mLoading) {
+        return;
+    }
+    moveBricksNode();
+    showGameGold();
+
+    int old = mCaseBlinkCount++;
+    if (old >= kBlinkFrames - 1) {
+        mCaseBlink = 1 - mCaseBlink;
+        mCaseBlinkCount = 0;
+        caseAndIconAction();
+    }
+
+    // The counter runs while the box is closed too, so a new box blinks on its first frame.
+    old = mExitBlinkCounter++;
+    if (old >= kBlinkFrames - 1 && mExitBoxShown) {
+        mExitBlink = 1 - mExitBlink;
+        exitBoxAction();
+        mExitBlinkCounter = 0;
+    }
+}
+
+void StartScene::dumpState(engine::StateWriter& out) const {
+    out.put("mWeaponPanelOpen", mWeaponPanelOpen);
+    out.put("mHeroPanelOpen", mHeroPanelOpen);
+    out.put("mSkinPanelOpen", mSkinPanelOpen);
+    out.put("mLoading", mLoading);
+    out.put("mLayerMoving", mLayerMoving);
+    out.put("mClickState", mClickState);
+    out.putList("mVisibleSize", std::array<float, 2>{mVisibleSize.width, mVisibleSize.height});
+    out.put("mCaseBlink", mCaseBlink);
+    out.put("mCaseBlinkCount", mCaseBlinkCount);
+    out.put("mCaseIndex", mCaseIndex);
+    out.put("mExitBoxShown", mExitBoxShown);
+    out.put("mExitCursor", mExitCursor);
+    out.put("mExitBlink", mExitBlink);
+    out.put("mExitBlinkCounter", mExitBlinkCounter);
+    out.putList("mHeroState", mHeroState);
+    out.putList("mExitHeroList", mExitHeroList);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "common/SaveKeys.h"
+#include "engine/math/Geometry.h"
+#include "engine/scene/Scene.h"
+#include "title/LoadingHost.h"
+
+namespace engine {
+class EditorNode;
+class Label;
+class Sprite;
+class Timeline;
+}  // namespace engine
+
+// The hub between battles: four cases to choose from, the three upgrade panels waiting off
+// screen, an exit box, and the daily gold gift on arrival. A new hub is built on every
+// arrival and dies with everything it owns when the next screen takes over.
+class StartScene : public engine::Scene, public LoadingHost {
+  public:
+    static constexpr int kCaseCount = 4;
+    static constexpr int kDailyGift = 3000;
+
+    static std::shared_ptr<StartScene> createScene();
+    static std::shared_ptr<StartScene> create();
+
+    ~StartScene() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    bool init() override;
+    const char* className() const override { return "StartScene"; }
+    void dumpState(engine::StateWriter& out) const override;
+    bool hasState() const override { return true; }
+
+    // --- keys: the release routine and its handlers ---
+    void onKeyReleased(int code);
+    void clickUp();
+    void clickDown();
+    void clickLeft();
+    void clickRight();
+    void clickEnter();
+    void clickBack();
+    void setClickState(float dt);
+    void setLayerMoving(float dt);
+
+    // --- cases ---
+    // direction: 0 up, 1 down, 2 left, 3 right.
+    void casePosition(int direction);
+    void caseAndIconAction();
+    void moveBricksNode();
+    void showGameGold();
+
+    // --- panels and the battle ---
+    void showLayer(int fromExitBox);
+    void showLayerFinish(int panel);
+    void hideLayerFinish(int panel);
+
+    // --- exit box ---
+    void showExitBox();
+    void hideExitBox();
+    void exitBoxAction();
+
+    // --- loading and arrival ---
+    void loadFinish() override;
+    void getLocalTime();
+
+    // --- state (names as the rules give them) ---
+    bool mWeaponPanelOpen = false;
+    bool mHeroPanelOpen = false;
+    bool mSkinPanelOpen = false;
+    bool mLoading = true;
+    bool mLayerMoving = false;
+    bool mClickState = true;
+    engine::Size mVisibleSize;
+    int mCaseBlink = 0;
+    int mCaseBlinkCount = 0;
+    int mCaseIndex = 0;
+    bool mExitBoxShown = false;
+    int mExitCursor = 1;
+    int mExitBlink = 0;
+    int mExitBlinkCounter = 0;
+    std::array<bool, save::kHeroCount> mHeroState{};
+    std::vector<int> mExitHeroList;
+
+    // --- nodes held for the hub's whole life ---
+    std::shared_ptr<engine::Sprite> mOverlay;
+    std::shared_ptr<engine::Sprite> mBg;
+    std::array<std::shared_ptr<engine::Sprite>, kCaseCount> mCases;
+    std::shared_ptr<engine::EditorNode> mSign;
+    std::shared_ptr<engine::EditorNode> mStandingFigure;
+    std::shared_ptr<engine::EditorNode> mBricksNode;
+    // By case index; door i has tag i + 1.
+    std::array<std::shared_ptr<engine::EditorNode>, kCaseCount> mDoors;
+    // Owned by the doors' actions; the doors stay for the hub's whole life.
+    std::array<engine::Timeline*, kCaseCount> mDoorTimelines{};
+    std::shared_ptr<engine::Label> mGoldLabel;
+
+  private:
+    void createNodes();
+    void addNodes();
+    // Left and Right while the exit box is open.
+    void moveExitCursor();
+    // Enter while the exit box is open.
+    void answerExitBox();
+    // True when the panels own the key: it goes to the open panel when exactly one is open.
+    template <class Call>
+    bool forwardToPanel(Call call);
+    // Back with one panel open: closes the panel's own box, or slides the panel out.
+    void closeOpenPanel();
+    void startBattle();
+    void leaveForTitle();
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "battle/BattleFixture.h"
+#include "common/SaveKeys.h"
+#include "engine/clock/WallClock.h"
+#include "engine/input/KeyCode.h"
+#include "engine/nodes/Sprite.h"
+#include "hub/StartScene.h"
+
+namespace hub_test {
+
+namespace key = engine::key;
+
+// A local calendar time, as the player's device would read it.
+inline std::time_t localTime(int year, int month, int day, int hour = 10, int minute = 0) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+// The hub on the virtual clock with the real resources, a fresh store, a seeded random
+// engine and a wall clock the test sets; driven by real key releases.
+class HubTest : public battle_test::BattleTest {
+  protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        wallClock = localTime(2026, 12, 14);
+        engine::setWallClockSource([this] { return wallClock; });
+    }
+    void TearDown() override {
+        hub.reset();
+        engine::setWallClockSource(nullptr);
+        BattleTest::TearDown();
+    }
+
+    // Builds a hub and puts it on the stage; a second call is a new arrival, replacing the
+    // running scene the way the title and the battle do.
+    StartScene& startHub() {
+        hub = StartScene::createScene();
+        if (engine::director().getRunningScene()) {
+            engine::director().replaceScene(hub);
+            frames(1);
+        } else {
+            engine::director().runWithScene(hub);
+        }
+        return *hub;
+    }
+    // Starts a hub and waits out its 2 s cover.
+    StartScene& startPastCover() {
+        double start = now();
+        StartScene& h = startHub();
+        runUntil(start + 2.0);
+        while (h.mLoading && now() < start + 3) {
+            frames(1);
+        }
+        EXPECT_FALSE(h.mLoading);
+        return h;
+    }
+    // Presses and releases a key, then runs the frame that delivers both.
+    void tap(int code) {
+        engine::director().queueKey(code, true);
+        engine::director().queueKey(code, false);
+        frames(1);
+    }
+    // Waits out the key latch.
+    void settle() { runUntil(now() + 0.3); }
+    void tapSettled(int code) {
+        tap(code);
+        settle();
+    }
+    std::string picture(const char* name) const {
+        auto* s = hub->getChild<engine::Sprite>(name);
+        return s ? s->getImageName() : "";
+    }
+    std::string runningClass() const {
+        auto* s = engine::director().getRunningScene();
+        return s ? s->className() : "";
+    }
+    void own(std::initializer_list<int> heroes) {
+        for (int i : heroes) {
+            save::setHeroOwned(i, true);
+        }
+    }
+
+    std::time_t wallClock = 0;
+    std::shared_ptr<StartScene> hub;
+};
+
+}  // namespace hub_test
