@@ -242,4 +242,26 @@ TEST_F(SkinTest, NotEnoughGoldKeepsTheBoxAndReadiesThePanelWhenTheMessageGoes) {
     EXPECT_TRUE(p.mBuyBoxShown);
 }
 
+TEST_F(SkinTest, WhileTheMissingPieceTipRisesOnlyTheBoxAnswers) {
+    unlockAll();
+    SkinLayer& p = open();
+    p.clickRight();
+    p.clickEnter();  // no pieces for skin 1
+    ASSERT_TRUE(p.mBuyBoxShown);
+    ASSERT_FALSE(p.mMixReady);
+    p.clickRight();  // the box's selection still moves
+    EXPECT_EQ(p.mBuyCursor, 1);
+    EXPECT_EQ(p.mLeftSelectSkin, 1);
+    p.clickEnter();  // and cancel still closes it
+    EXPECT_FALSE(p.mBuyBoxShown);
+    p.clickRight();
+    p.clickDown();
+    EXPECT_EQ(p.mLeftSelectSkin, 1);
+    EXPECT_EQ(p.mSelectHero, 0);
+    frames(45);
+    EXPECT_TRUE(p.mMixReady);
+    p.clickRight();
+    EXPECT_EQ(p.mLeftSelectSkin, 2);
+}
+
 }  // namespace
