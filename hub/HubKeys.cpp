@@ -1,5 +1,8 @@
 #include "common/KeyRouting.h"
 #include "hub/StartScene.h"
+#include "panels/HeroLayer.h"
+#include "panels/MainWeaponLayer.h"
+#include "panels/SkinLayer.h"
 
 // Who owns a key, first match wins: an open panel, the exit box, and only then the hub's
 // own navigation. Every handler ends by re-arming the latch a quarter second later, even when
@@ -36,7 +39,15 @@ bool StartScene::forwardToPanel(Call call) {
     if (open == 0) {
         return false;
     }
-    (void)call;
+    if (open == 1) {
+        if (mWeaponPanelOpen) {
+            call(*mMainWeaponLayer);
+        } else if (mHeroPanelOpen) {
+            call(*mHeroLayer);
+        } else {
+            call(*mSkinLayer);
+        }
+    }
     return true;
 }
 

@@ -10,6 +10,9 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "hub/HubCases.h"
+#include "panels/HeroLayer.h"
+#include "panels/MainWeaponLayer.h"
+#include "panels/SkinLayer.h"
 #include "title/LoadLayer.h"
 
 namespace {
@@ -20,6 +23,7 @@ constexpr int kDoorZ = 1;
 constexpr int kFigureZ = 2;
 constexpr int kCaseZ = 3;
 constexpr int kOverlayZ = 10;
+constexpr int kPanelZ = 10;
 constexpr int kCoverZ = 20;
 constexpr int kGoldZ = 1;
 
@@ -71,13 +75,15 @@ bool StartScene::init() {
     mHeroState.fill(false);
     mExitHeroList.clear();
 
-    createNodes();
+    if (!createNodes()) {
+        return false;
+    }
     addNodes();
     scheduleUpdate();
     return true;
 }
 
-void StartScene::createNodes() {
+bool StartScene::createNodes() {
     const float W = mVisibleSize.width;
     const float H = mVisibleSize.height;
 
@@ -100,11 +106,23 @@ void StartScene::createNodes() {
         mDoorTimelines[i] = battle::timelineOf(mDoors[i].get());
     }
 
+    // Closed places: main weapon left of the screen, heroes above it, skins right of it.
+    mMainWeaponLayer = MainWeaponLayer::create();
+    mHeroLayer = HeroLayer::create();
+    mSkinLayer = SkinLayer::create();
+    if (!mMainWeaponLayer || !mHeroLayer || !mSkinLayer) {
+        return false;
+    }
+    mMainWeaponLayer->setPosition(-W, 0);
+    mHeroLayer->setPosition(0, H);
+    mSkinLayer->setPosition(W, 0);
+
     mGoldLabel =
         engine::Label::create(std::to_string(save::gold(save::kGoldInHubDisplay)), "Arial", 20);
     mGoldLabel->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);
     mGoldLabel->setTextColor({255, 0, 0, 255});
     mGoldLabel->setPosition(1175, 685);
+    return true;
 }
 
 void StartScene::addNodes() {
@@ -119,6 +137,9 @@ void StartScene::addNodes() {
         addChild(mDoors[i], kDoorZ, i + 1);
     }
     addChild(mOverlay, kOverlayZ);
+    addChild(mMainWeaponLayer, kPanelZ, "MainWeaponLayer");
+    addChild(mHeroLayer, kPanelZ, "HeroLayer");
+    addChild(mSkinLayer, kPanelZ, "SkinLayer");
     auto cover = LoadLayer::create();
     cover->setPosition(0, 0);
     addChild(cover, kCoverZ, "LoadLayer");

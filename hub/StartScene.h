@@ -16,6 +16,10 @@ class Sprite;
 class Timeline;
 }  // namespace engine
 
+class HeroLayer;
+class MainWeaponLayer;
+class SkinLayer;
+
 // The hub between battles: four cases to choose from, the three upgrade panels waiting off
 // screen, an exit box, and the daily gold gift on arrival. A new hub is built on every
 // arrival and dies with everything it owns when the next screen takes over.
@@ -98,9 +102,13 @@ class StartScene : public engine::Scene, public LoadingHost {
     // Owned by the doors' actions; the doors stay for the hub's whole life.
     std::array<engine::Timeline*, kCaseCount> mDoorTimelines{};
     std::shared_ptr<engine::Label> mGoldLabel;
+    // Kept off screen for the hub's whole life, so each keeps its state between openings.
+    std::shared_ptr<MainWeaponLayer> mMainWeaponLayer;
+    std::shared_ptr<HeroLayer> mHeroLayer;
+    std::shared_ptr<SkinLayer> mSkinLayer;
 
   private:
-    void createNodes();
+    bool createNodes();
     void addNodes();
     // Left and Right while the exit box is open.
     void moveExitCursor();
@@ -111,6 +119,8 @@ class StartScene : public engine::Scene, public LoadingHost {
     bool forwardToPanel(Call call);
     // Back with one panel open: closes the panel's own box, or slides the panel out.
     void closeOpenPanel();
+    // Slides the hero panel in and sends the other two to their closed places.
+    void slideHeroLayerIn();
     void startBattle();
     void leaveForTitle();
 };
