@@ -241,6 +241,28 @@ TEST_F(HubTest, GoldCounterFollowsTheStoreEveryFrame) {
     EXPECT_EQ(h.mGoldLabel->getString(), "1234");
 }
 
+// The battle stores its gold when it leaves the stage, after the hub was built: the counter
+// shows it once the cover is gone.
+TEST_F(HubTest, ArrivingFromABattleShowsTheGoldTheBattleStoredOnItsWayOut) {
+    save::setFirstEnter(0);
+    save::setNowDay(14);
+    save::setGold(500);
+    battle = GameScene::createScene();
+    engine::director().runWithScene(battle);
+    runUntil(5.6);
+    battle->mGold = 1234;
+    tapSettled(key::kBack);
+    tap(key::kEnter);  // the exit box's exit button
+    frames(1);
+    auto* h = dynamic_cast<StartScene*>(engine::director().getRunningScene());
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->mGoldLabel->getString(), "500");  // read when it was built
+    EXPECT_EQ(save::gold(0), 1234);
+    runUntil(now() + 2.1);
+    ASSERT_FALSE(h->mLoading);
+    EXPECT_EQ(h->mGoldLabel->getString(), "1234");
+}
+
 TEST_F(HubTest, KeyLatchDropsASecondKeyForAQuarterSecond) {
     StartScene& h = startPastCover();
     double first = now();
