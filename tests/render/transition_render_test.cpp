@@ -84,5 +84,30 @@ TEST_F(SplitColumnsTest, StartsWithTheOldPictureAndEndsWithTheNew) {
     }
 }
 
+// What waits off screen in the old scene (a hub keeps its panels parked above and beside
+// the screen) stays out of sight while the strips slide.
+TEST_F(GLTest, StripsShowOnlyWhatWasOnScreen) {
+    auto& d = engine::director();
+    auto old = filled("bg.png", 1280, 720);
+    for (float y : {720.0f + 360, -360.0f}) {
+        auto parked = engine::Sprite::create("green.png");
+        parked->setPosition(640, y);
+        parked->setScale(1280 / 64.0f, 720 / 64.0f);
+        old->addChild(parked, 5);
+    }
+    d.runWithScene(old);
+    d.mainLoop();
+    d.replaceScene(engine::TransitionSplitCols::create(1.0, filled("blue.png", 64, 64)));
+    d.mainLoop();
+    for (int i = 0; i < 30; ++i) {
+        d.mainLoop();
+    }
+    engine::gl::Pixels f = draw();
+    // Where each strip has moved away from, the new scene shows, never the parked picture.
+    for (auto [x, y] : {std::pair{640, 100}, {200, 620}, {1080, 620}}) {
+        EXPECT_TRUE(near(pixelAt(f, x, y), kNew, 3)) << "at " << x << ", " << y;
+    }
+}
+
 }  // namespace
 }  // namespace render_test

@@ -311,8 +311,13 @@ void GLRenderer::drawSplitColumns(const List& list, size_t firstVertex) {
     for (int c = 0; c < columns; ++c) {
         int x0 = mFrameWidth * c / columns;
         int x1 = mFrameWidth * (c + 1) / columns;
-        mGl.Scissor(x0, 0, x1 - x0, mFrameHeight);
-        setMapping(c % 2 == 0 ? travel : -travel);
+        // Only what was on screen slides: nodes parked off screen (a hub's waiting panels)
+        // must not come into view with the strip.
+        bool up = c % 2 == 0;
+        int shift = static_cast<int>(travel * mScale + 0.5f);
+        shift = std::min(shift, mFrameHeight);
+        mGl.Scissor(x0, up ? shift : 0, x1 - x0, mFrameHeight - shift);
+        setMapping(up ? travel : -travel);
         drawList(list, firstVertex);
     }
     mGl.Disable(GL_SCISSOR_TEST);
