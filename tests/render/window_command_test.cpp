@@ -331,14 +331,54 @@ TEST_F(WindowCommandTest, BattleFramesMatchTheirReferences) {
     EXPECT_TRUE(render_test::matchesReference(readPicture(path("exit.png")), "battle_exit_box"));
 }
 
-// The title's menu a second after the splash has gone.
-TEST_F(WindowCommandTest, TitleFrameMatchesItsReference) {
-    Finished f = run({"--store", path("save.db"), "--mute", "--run-for", "3.3", "--screenshot-at",
-                      "3.2=" + path("title.png")},
-                     "");
+// Every screen as a player sees it: the title's menu a second after the splash, the hub
+// after its cover (the daily gift given), and each upgrade panel slid in over the battle.
+struct ScreenCase {
+    const char* reference;
+    std::vector<std::string> args;
+    const char* script;
+    const char* at;
+};
+
+class ScreenFrames : public WindowCommandTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreenFrames, MatchTheirReferences) {
+    const auto& c = GetParam();
+    {
+        std::ofstream script(path("keys.txt"));
+        script << c.script;
+    }
+    std::vector<std::string> args = {"--store",
+                                     path("save.db"),
+                                     "--mute",
+                                     "--seed",
+                                     "7",
+                                     "--now",
+                                     "2026-12-23T10:00:00",
+                                     "--script",
+                                     path("keys.txt"),
+                                     "--screenshot-at",
+                                     std::string(c.at) + "=" + path("f.png")};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Finished f = run(args, "");
     ASSERT_EQ(f.status, 0) << f.err;
-    EXPECT_TRUE(render_test::matchesReference(readPicture(path("title.png")), "title_menu"));
+    EXPECT_TRUE(render_test::matchesReference(readPicture(path("f.png")), c.reference));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenFrames,
+    ::testing::Values(
+        ScreenCase{"title_menu", {"--run-for", "3.3"}, "", "3.2"},
+        ScreenCase{"hub", {"--scene", "hub", "--run-for", "3.1"}, "", "3"},
+        ScreenCase{
+            "battle_weapon_panel", {"--scene", "battle", "--run-for", "7.6"}, "6 tap UP\n", "7.5"},
+        ScreenCase{
+            "battle_hero_panel", {"--scene", "battle", "--run-for", "7.6"}, "6 tap LEFT\n", "7.5"},
+        ScreenCase{"battle_skin_panel",
+                   {"--scene", "battle", "--run-for", "7.6"},
+                   "6 tap RIGHT\n",
+                   "7.5"}),
+    [](const auto& info) { return std::string(info.param.reference); });
 
 // Gold picked up in a battle lives in memory until the battle leaves the stage: closing the
 // window mid-battle must still keep it.
