@@ -1,0 +1,68 @@
+// Long runs of the whole game with random keys: title, hub, panels, battles and back, under
+// the sanitizers of the test build. Nothing may crash, and each run ends normally.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+namespace fs = std::filesystem;
+
+// A script of taps at random moments, with more of the keys that move a player along.
+std::string randomScript(unsigned seed, double seconds) {
+    const char* keys[] = {"BACK", "LEFT", "RIGHT", "UP", "DOWN", "DIGIT_1", "ENTER", "DPAD_CENTER"};
+    std::discrete_distribution<int> pick({1, 4, 4, 3, 3, 1, 7, 2});
+    std::uniform_real_distribution<double> gap(0.05, 0.9);
+    std::mt19937 rng(seed);
+    std::ostringstream out;
+    for (double t = 0.5; t < seconds; t += gap(rng)) {
+        out << t << " tap " << keys[pick(rng)] << "\n";
+    }
+    return out.str();
+}
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class Soak : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(Soak, TenMinutesOfRandomKeysEndNormally) {
+    const unsigned seed = GetParam();
+    fs::path dir = fs::path(::testing::TempDir()) / ("tavenor-soak-" + std::to_string(seed));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "keys.txt") << randomScript(seed, 600);
+    std::string cmd = std::string(TAVENOR_BINARY) + " --headless --seed " + std::to_string(seed) +
+                      " --now 2026-12-23T10:00:00 --store " + (dir / "save.db").string() +
+                      " --script " + (dir / "keys.txt").string() +
+                      " --run-for 600 --dump-at end --dump-file " + (dir / "end.json").string() +
+                      " --log-file " + (dir / "log.txt").string() + " 2> " +
+                      (dir / "err.txt").string();
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << readAll(dir / "err.txt");
+    ASSERT_EQ(WEXITSTATUS(status), 0) << readAll(dir / "err.txt");
+    std::string end = readAll(dir / "end.json");
+    ASSERT_FALSE(end.empty());
+    nlohmann::json dump = nlohmann::json::parse(end);
+    // The game either still runs a screen or was ended from the title's quit box.
+    if (dump["scene"].is_null()) {
+        EXPECT_TRUE(dump["store"].contains("CreateWriteBg")) << end.substr(0, 400);
+    } else {
+        EXPECT_EQ(dump["frame"], 36000);
+    }
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Values(1u, 2u, 4u, 7u));
+
+}  // namespace
