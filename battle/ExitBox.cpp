@@ -1,7 +1,7 @@
 #include <string>
 
 #include "battle/GameScene.h"
-#include "engine/base/Random.h"
+#include "common/ScreenHelpers.h"
 #include "engine/nodes/Sprite.h"
 
 namespace {
@@ -25,29 +25,18 @@ void GameScene::showExitBox() {
     mRunning = false;
     mExitBoxShown = true;
     const float w = mVisibleSize.width, h = mVisibleSize.height;
-    auto add = [&](const char* file, const char* name, float x, float y) {
-        auto sprite = engine::Sprite::create(file);
-        sprite->setPosition(x, y);
-        engine::Sprite* raw = sprite.get();
-        addChild(std::move(sprite), kExitBoxZ, name);
-        return raw;
-    };
-    add("translucent.png", "Translucent", w / 2, h / 2);
-    engine::Sprite* box = add("exitbox_0_1.png", "ExitBox", w / 2 - 155, h / 2);
-    // The picture shows one of the heroes still locked; with none locked it stays as it is.
-    mExitHeroList.clear();
-    for (int i = 0; i < battle::kHeroCount; ++i) {
-        if (!mHeroState[i]) {
-            mExitHeroList.push_back(i);
-        }
+    screen::addSprite(*this, "translucent.png", {w / 2, h / 2}, kExitBoxZ, "Translucent");
+    engine::Sprite* box =
+        screen::addSprite(*this, "exitbox_0_1.png", {w / 2 - 155, h / 2}, kExitBoxZ, "ExitBox");
+    // With every hero owned the first picture stays.
+    int hero = screen::drawLockedHero(mHeroState, mExitHeroList);
+    if (hero >= 0) {
+        box->setTexture("exitbox_" + std::to_string(hero) + "_1.png");
     }
-    if (!mExitHeroList.empty()) {
-        int pick = engine::randomInt(0, static_cast<int>(mExitHeroList.size()) - 1);
-        box->setTexture("exitbox_" + std::to_string(mExitHeroList[pick]) + "_1.png");
-    }
-    add("continuebtn.png", "ContinueBtn", w / 2 - 45, h / 2 - 130);
-    add("exitbtn.png", "ExitBtn", w / 2 + 115, h / 2 - 130);
-    add("exitcase.png", "ExitCase", w / 2 + 115, h / 2 - 130);
+    screen::addSprite(*this, "continuebtn.png", {w / 2 - 45, h / 2 - 130}, kExitBoxZ,
+                      "ContinueBtn");
+    screen::addSprite(*this, "exitbtn.png", {w / 2 + 115, h / 2 - 130}, kExitBoxZ, "ExitBtn");
+    screen::addSprite(*this, "exitcase.png", {w / 2 + 115, h / 2 - 130}, kExitBoxZ, "ExitCase");
     exitBoxAction();
 }
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "engine/base/Random.h"
+#include "common/ScreenHelpers.h"
 #include "engine/nodes/Sprite.h"
 #include "hub/StartScene.h"
 
@@ -30,29 +30,17 @@ constexpr const char* kExitBoxNodes[] = {"ExitBox", "GoToBuyBtn", "ExitBtn", "Ex
 void StartScene::showExitBox() {
     mExitBoxShown = true;
     const float w = mVisibleSize.width, h = mVisibleSize.height;
-    auto add = [&](const char* file, const char* name, float x, float y) {
-        auto sprite = engine::Sprite::create(file);
-        sprite->setPosition(x, y);
-        engine::Sprite* raw = sprite.get();
-        addChild(std::move(sprite), kExitBoxZ, name);
-        return raw;
-    };
-    add("translucent.png", "Translucent", w / 2, h / 2);
-    engine::Sprite* picture = add("exitbox_0.png", "ExitBox", w / 2 - 155, h / 2);
+    screen::addSprite(*this, "translucent.png", {w / 2, h / 2}, kExitBoxZ, "Translucent");
+    engine::Sprite* picture =
+        screen::addSprite(*this, "exitbox_0.png", {w / 2 - 155, h / 2}, kExitBoxZ, "ExitBox");
     // The box shows one of the heroes still to be bought, each with equal chance.
-    mExitHeroList.clear();
-    for (int i = 0; i < save::kHeroCount; ++i) {
-        if (!mHeroState[i]) {
-            mExitHeroList.push_back(i);
-        }
+    int hero = screen::drawLockedHero(mHeroState, mExitHeroList);
+    if (hero >= 0) {
+        picture->setTexture("exitbox_" + std::to_string(hero) + ".png");
     }
-    if (!mExitHeroList.empty()) {
-        int pick = engine::randomInt(0, static_cast<int>(mExitHeroList.size()) - 1);
-        picture->setTexture("exitbox_" + std::to_string(mExitHeroList[pick]) + ".png");
-    }
-    add("gotobuybtn.png", "GoToBuyBtn", w / 2 - 45, h / 2 - 130);
-    add("exitbtn_2.png", "ExitBtn", w / 2 + 115, h / 2 - 130);
-    add("exitcase.png", "ExitCase", w / 2 + 115, h / 2 - 130);
+    screen::addSprite(*this, "gotobuybtn.png", {w / 2 - 45, h / 2 - 130}, kExitBoxZ, "GoToBuyBtn");
+    screen::addSprite(*this, "exitbtn_2.png", {w / 2 + 115, h / 2 - 130}, kExitBoxZ, "ExitBtn");
+    screen::addSprite(*this, "exitcase.png", {w / 2 + 115, h / 2 - 130}, kExitBoxZ, "ExitCase");
     exitBoxAction();
 }
 
