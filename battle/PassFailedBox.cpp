@@ -1,4 +1,5 @@
 #include "battle/GameScene.h"
+#include "common/ScreenHelpers.h"
 #include "engine/nodes/Sprite.h"
 
 namespace {
@@ -22,18 +23,12 @@ constexpr PassBoxLook kPassBoxLooks[2][2] = {
 void GameScene::showPassFailedBox() {
     mPassFailedBoxShown = true;
     const float w = mVisibleSize.width, h = mVisibleSize.height;
-    auto add = [&](const char* file, const char* name, float x, float y) {
-        auto sprite = engine::Sprite::create(file);
-        sprite->setPosition(x, y);
-        if (name) {
-            sprite->setName(name);
-        }
-        addChild(std::move(sprite), kPassFailedBoxZ);
-    };
-    add("passfailedbox.png", nullptr, w / 2 - 155, h / 2);
-    add("againbtn.png", "AgainBtn", w / 2 - 45, h / 2 - 130);
-    add("exitbtn.png", "ExitBtn", w / 2 + 115, h / 2 - 130);
-    add("exitcase.png", "PassFailedCase", w / 2 - 45, h / 2 - 130);
+    screen::addSprite(*this, "passfailedbox.png", {w / 2 - 155, h / 2}, kPassFailedBoxZ);
+    screen::addSprite(*this, "againbtn.png", {w / 2 - 45, h / 2 - 130}, kPassFailedBoxZ,
+                      "AgainBtn");
+    screen::addSprite(*this, "exitbtn.png", {w / 2 + 115, h / 2 - 130}, kPassFailedBoxZ, "ExitBtn");
+    screen::addSprite(*this, "exitcase.png", {w / 2 - 45, h / 2 - 130}, kPassFailedBoxZ,
+                      "PassFailedCase");
 }
 
 void GameScene::passCasePosition() {

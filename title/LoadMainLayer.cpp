@@ -2,6 +2,7 @@
 
 #include "common/KeyRouting.h"
 #include "common/SaveKeys.h"
+#include "common/ScreenHelpers.h"
 #include "engine/action/Action.h"
 #include "engine/action/FrameAnimation.h"
 #include "engine/director/Director.h"
@@ -43,20 +44,11 @@ bool LoadMainLayer::init() {
     mVisibleSize = engine::director().getVisibleSize();
     mOrigin = engine::director().getVisibleOrigin();
     const float w = mVisibleSize.width, h = mVisibleSize.height;
-    auto add = [&](const char* file, const char* name, float x, float y, int z) {
-        auto sprite = engine::Sprite::create(file);
-        sprite->setPosition(x, y);
-        if (name) {
-            sprite->setName(name);
-        }
-        engine::Sprite* raw = sprite.get();
-        addChild(std::move(sprite), z);
-        return raw;
-    };
-    add("gameloadscene/background-1.png", nullptr, w / 2, h / 2, 1);
-    add("gameloadscene/transfiguration_1.png", "Transfiguration", w / 2, h / 8, 1);
-    add("gameloadscene/shadow.png", "Shadow", w / 2, h / 2, 1);
-    add("db_sp.jpg", "db_sp", w / 2, h / 2, 10)->setScale(1.1f);
+    screen::addSprite(*this, "gameloadscene/background-1.png", {w / 2, h / 2}, 1);
+    screen::addSprite(*this, "gameloadscene/transfiguration_1.png", {w / 2, h / 8}, 1,
+                      "Transfiguration");
+    screen::addSprite(*this, "gameloadscene/shadow.png", {w / 2, h / 2}, 1, "Shadow");
+    screen::addSprite(*this, "db_sp.jpg", {w / 2, h / 2}, 10, "db_sp")->setScale(1.1f);
 
     scheduleOnce([this](float) { removeDB(); }, kSplashSeconds, "removeDB");
     scheduleOnce([this](float) { loadFinish(); }, kSplashSeconds, "loadFinish");
@@ -71,18 +63,13 @@ void LoadMainLayer::removeDB() {
 void LoadMainLayer::loadFinish() {
     removeChildByName("Shadow");
     const float w = mVisibleSize.width, h = mVisibleSize.height;
-    auto add = [&](const char* file, const char* name, float x, float y) {
-        auto sprite = engine::Sprite::create(file);
-        sprite->setPosition(x, y);
-        addChild(sprite, 1, name);
-        return sprite.get();
-    };
-    add("gameloadscene/particle_1.png", "Particle", w / 2, h / 8);
+    screen::addSprite(*this, "gameloadscene/particle_1.png", {w / 2, h / 8}, 1, "Particle");
     particleAction();
-    add("gameloadscene/starttip.png", "Option", w / 2, h / 8);
-    add("gameloadscene/arrow_1.png", "Arrow", w / 2, h / 8);
+    screen::addSprite(*this, "gameloadscene/starttip.png", {w / 2, h / 8}, 1, "Option");
+    screen::addSprite(*this, "gameloadscene/arrow_1.png", {w / 2, h / 8}, 1, "Arrow");
     arrowAction();
-    add("gameloadscene/fresh_5.png", "Fresh", w / 2, 7 * h / 8 + 10)->setVisible(false);
+    screen::addSprite(*this, "gameloadscene/fresh_5.png", {w / 2, 7 * h / 8 + 10}, 1, "Fresh")
+        ->setVisible(false);
     if (auto* figure = getChild<engine::Sprite>("Transfiguration")) {
         figure->setTexture("gameloadscene/transfiguration_2.png");
     }
