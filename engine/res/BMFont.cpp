@@ -1,10 +1,12 @@
 #include "engine/res/BMFont.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <map>
 
+#include "engine/base/Number.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/ImageInfo.h"
 #include "engine/res/ResourceLog.h"
@@ -68,9 +70,12 @@ bool number(const Line& line, std::string_view key, float& out) {
     if (it == line.values.end()) {
         return false;
     }
-    const std::string& v = it->second;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-    return ec == std::errc() && end == v.data() + v.size();
+    auto v = parseNumber(it->second);
+    if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) {
+        return false;
+    }
+    out = static_cast<float>(*v);
+    return true;
 }
 
 unsigned long long pairKey(char32_t a, char32_t b) {

@@ -1,16 +1,16 @@
 #include "hosts/headless/Options.h"
 
 #include <charconv>
-#include <cmath>
 #include <ctime>
+
+#include "engine/base/Number.h"
 
 namespace host {
 namespace {
 
 std::optional<double> parseSeconds(const std::string& s) {
-    double v = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v) || v < 0) {
+    auto v = engine::parseNumber(s);
+    if (!v || *v < 0) {
         return std::nullopt;
     }
     return v;

@@ -1,10 +1,11 @@
 #include "hosts/headless/Script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
-#include <cmath>
 #include <sstream>
 
+#include "engine/base/Number.h"
 #include "engine/input/AndroidKeys.h"
 #include "engine/input/KeyCode.h"
 
@@ -79,11 +80,11 @@ ScriptParse parseScript(const std::string& text, double frameSeconds) {
         if (w.size() != 3) {
             return fail("expected SECONDS ACTION KEY, got " + std::to_string(w.size()) + " words");
         }
-        double t = 0;
-        auto [ptr, ec] = std::from_chars(w[0].data(), w[0].data() + w[0].size(), t);
-        if (ec != std::errc() || ptr != w[0].data() + w[0].size() || !std::isfinite(t) || t < 0) {
+        auto time = engine::parseNumber(w[0]);
+        if (!time || *time < 0) {
             return fail("bad time '" + w[0] + "'");
         }
+        double t = *time;
         if (w[1] != "press" && w[1] != "release" && w[1] != "tap") {
             return fail("unknown action '" + w[1] + "' (press, release or tap)");
         }
