@@ -28,6 +28,10 @@ float bossHealth(int m) {
             rate = r.perMission;
         }
     }
+    // Past the cap the product would only overflow: a mission that far keeps the cap.
+    if (m > kBossHealthCap / rate) {
+        return static_cast<float>(kBossHealthCap);
+    }
     return static_cast<float>(std::min(rate * m, kBossHealthCap));
 }
 

@@ -1,7 +1,13 @@
 #include "common/SaveKeys.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <set>
 
+#include "common/Saturating.h"
+#include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 
 namespace save {
@@ -18,9 +24,40 @@ engine::SettingsStore& store() {
     return engine::settings();
 }
 
+std::set<std::string, std::less<>>& correctedKeys() {
+    static std::set<std::string, std::less<>> keys;
+    return keys;
+}
+
+void logCorrection(std::string_view key, double stored, double read) {
+    if (correctedKeys().emplace(key).second) {
+        engine::logTagged(engine::LogLevel::Warn, "save",
+                          "%.*s holds %g, outside its range: read as %g",
+                          static_cast<int>(key.size()), key.data(), stored, read);
+    }
+}
+
+int intIn(std::string_view key, int def, int lo, int hi) {
+    const int stored = store().getInt(key, def);
+    const int read = std::clamp(stored, lo, hi);
+    if (read != stored) {
+        logCorrection(key, stored, read);
+    }
+    return read;
+}
+
+// Counts (gold, pieces) are never negative.
+int readCount(std::string_view key, int def) {
+    return intIn(key, def, 0, INT_MAX);
+}
+
+int readLevel(std::string_view key) {
+    return intIn(key, 0, 0, kTopLevel);
+}
+
 // Increments are read-modify-write with the reader's default 0.
 void increment(const std::string& key) {
-    store().setInt(key, store().getInt(key, 0) + 1);
+    store().setInt(key, saturatingAdd(readCount(key, 0), 1));
 }
 
 }  // namespace
@@ -47,20 +84,31 @@ std::string partsAmountKey(int part) {
     return format("PartsAmount_%d", part);
 }
 
+void resetCorrectionLog() {
+    correctedKeys().clear();
+}
+
 int gold(int readerDefault) {
-    return store().getInt("GameGold", readerDefault);
+    return readCount("GameGold", readerDefault);
 }
 void setGold(int gold) {
     store().setInt("GameGold", gold);
 }
 int mission() {
-    return store().getInt("GameMission", kMissionDefault);
+    return intIn("GameMission", kMissionDefault, 1, INT_MAX);
 }
 void setMission(int mission) {
     store().setInt("GameMission", mission);
 }
 float durability() {
-    return store().getFloat("Durability", kDurabilityDefault);
+    const float stored = store().getFloat("Durability", kDurabilityDefault);
+    // Not a number says nothing of the wear: the cannon is taken as new.
+    const float read =
+        std::isnan(stored) ? kDurabilityDefault : std::clamp(stored, 0.0f, kDurabilityMax);
+    if (read != stored) {
+        logCorrection("Durability", stored, read);
+    }
+    return read;
 }
 void setDurability(float durability) {
     store().setFloat("Durability", durability);
@@ -73,7 +121,7 @@ void setHeroOwned(int hero, bool owned) {
     store().setBool(heroStateKey(hero), owned);
 }
 int heroWeaponLevel(int hero, int weapon) {
-    return store().getInt(heroWeaponLevelKey(hero, weapon), 0);
+    return readLevel(heroWeaponLevelKey(hero, weapon));
 }
 void setHeroWeaponLevel(int hero, int weapon, int level) {
     store().setInt(heroWeaponLevelKey(hero, weapon), level);
@@ -91,7 +139,7 @@ void setFirstSkinGranted(int hero, bool granted) {
     store().setBool(firstLoadSkinNameKey(hero), granted);
 }
 int skinAmount(int kind) {
-    return store().getInt(skinAmountKey(kind), 0);
+    return readCount(skinAmountKey(kind), 0);
 }
 void setSkinAmount(int kind, int amount) {
     store().setInt(skinAmountKey(kind), amount);
@@ -100,13 +148,13 @@ void addSkinPiece(int kind) {
     increment(skinAmountKey(kind));
 }
 int partsLevel(int part) {
-    return store().getInt(partsLevelKey(part), 0);
+    return readLevel(partsLevelKey(part));
 }
 void setPartsLevel(int part, int level) {
     store().setInt(partsLevelKey(part), level);
 }
 int partsAmount(int part) {
-    return store().getInt(partsAmountKey(part), 0);
+    return readCount(partsAmountKey(part), 0);
 }
 void setPartsAmount(int part, int amount) {
     store().setInt(partsAmountKey(part), amount);

@@ -23,6 +23,11 @@ inline constexpr float kDurabilityDefault = 100.0f;
 inline constexpr int kFirstEnterDefault = 1;
 inline constexpr int kNowDayDefault = 0;
 
+// The valid ranges. A stored value outside its range (a damaged or hand-edited file) is read
+// as the nearest valid value, and that key's first such read logs one line.
+inline constexpr int kTopLevel = 30;  // weapon and part levels run 0..30
+inline constexpr float kDurabilityMax = 100.0f;
+
 enum class KeyType { Bool, Int, Float };
 
 // One row of the catalogue: a name or a printf format with up to two index ranges.
@@ -48,6 +53,9 @@ inline constexpr KeyFormat kCatalogue[] = {
     {"NowDay", KeyType::Int, 0, 0},
     {"CreateWriteBg", KeyType::Bool, 0, 0},
 };
+
+// Forgets which keys have logged a correction (tests that start from a fresh store).
+void resetCorrectionLog();
 
 // Key names.
 std::string heroStateKey(int hero);

@@ -1,5 +1,6 @@
 #include <ctime>
 
+#include "common/Saturating.h"
 #include "engine/base/Log.h"
 #include "engine/clock/WallClock.h"
 #include "hub/StartScene.h"
@@ -27,7 +28,7 @@ void StartScene::getLocalTime() {
     localtime_r(&now, &local);
     int today = local.tm_mday;
     if (storedDay != today) {
-        save::setGold(save::gold(save::kGoldElsewhere) + kDailyGift);
+        save::setGold(saturatingAdd(save::gold(save::kGoldElsewhere), kDailyGift));
         save::setNowDay(today);
     }
     engine::log("当前日期:%d", today);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <climits>
 
 #include "battle/BattleFixture.h"
 #include "battle/MissionTable.h"
@@ -80,8 +81,10 @@ TEST(MissionTable, BothColumnsFollowTheRules) {
 }
 
 TEST(MissionTable, BossHealthGrowsAndIsCapped) {
-    const std::pair<int, float> cases[] = {{1, 6},    {2, 12},   {3, 18},   {4, 48},
-                                           {41, 492}, {42, 500}, {100, 500}};
+    // Far past the table the cap holds: 12 * m would overflow an int.
+    const std::pair<int, float> cases[] = {{1, 6},     {2, 12},          {3, 18},
+                                           {4, 48},    {41, 492},        {42, 500},
+                                           {100, 500}, {178956971, 500}, {INT_MAX, 500}};
     for (auto [m, hp] : cases) {
         EXPECT_FLOAT_EQ(battle::bossHealth(m), hp) << m;
     }

@@ -1,17 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "common/SaveKeys.h"
+#include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
 
 class SaveKeysTest : public ::testing::Test {
   protected:
-    void SetUp() override { engine::installSettings(engine::makeMemoryStore()); }
-    void TearDown() override { engine::installSettings(nullptr); }
+    void SetUp() override {
+        engine::installSettings(engine::makeMemoryStore());
+        save::resetCorrectionLog();
+        engine::setLogSink([this](engine::LogLevel, std::string_view, std::string_view line) {
+            logLines.emplace_back(line);
+        });
+    }
+    void TearDown() override {
+        engine::setLogSink(nullptr);
+        engine::installSettings(nullptr);
+    }
+    std::vector<std::string> logLines;
 };
 
 TEST_F(SaveKeysTest, FormattedNamesHaveNoLeadingZeros) {
@@ -91,6 +107,70 @@ TEST_F(SaveKeysTest, WritesLandUnderTheCatalogueNamesWithTheirTypes) {
     EXPECT_EQ(save::partsAmount(0), 1);
     EXPECT_EQ(save::gold(save::kGoldAtBattleSetUp), 3000);
     EXPECT_FLOAT_EQ(save::durability(), 37.8f);
+}
+
+// A damaged or hand-edited file: each value outside its range is read as the nearest valid
+// one, and each corrected key logs one line however often it is read.
+TEST_F(SaveKeysTest, StoredValuesOutsideTheirRangeAreReadAsTheNearestValidOne) {
+    struct Case {
+        const char* key;
+        double stored;
+        std::function<double()> read;
+        double expected;
+    };
+    const Case cases[] = {
+        {"GameMission", 0, [] { return save::mission(); }, 1},
+        {"GameMission", INT_MIN, [] { return save::mission(); }, 1},
+        {"Durability", 250, [] { return save::durability(); }, 100},
+        {"Durability", -3.5, [] { return save::durability(); }, 0},
+        {"Durability", NAN, [] { return save::durability(); }, 100},
+        {"GameGold", -40, [] { return save::gold(save::kGoldAtBattleSetUp); }, 0},
+        {"SkinAmount_3", -2, [] { return save::skinAmount(3); }, 0},
+        {"PartsAmount_1", -9, [] { return save::partsAmount(1); }, 0},
+        {"PartsLevel_2", -1, [] { return save::partsLevel(2); }, 0},
+        {"PartsLevel_2", 31, [] { return save::partsLevel(2); }, 30},
+        {"HeroWeapondsLevel_Hero-1_Weaponds-2", INT_MAX, [] { return save::heroWeaponLevel(1, 2); },
+         30},
+        {"HeroWeapondsLevel_Hero-1_Weaponds-2", -7, [] { return save::heroWeaponLevel(1, 2); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        engine::installSettings(engine::makeMemoryStore());
+        save::resetCorrectionLog();
+        logLines.clear();
+        if (std::string(c.key) == "Durability") {
+            engine::settings().setFloat(c.key, static_cast<float>(c.stored));
+        } else {
+            engine::settings().setInt(c.key, static_cast<int>(c.stored));
+        }
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(c.read(), c.expected);
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find(c.key), std::string::npos) << logLines[0];
+    }
+}
+
+TEST_F(SaveKeysTest, ValuesInsideTheirRangeAreReadAsStoredWithoutALogLine) {
+    save::setMission(INT_MAX);
+    save::setDurability(-0.0f);
+    save::setGold(0);
+    save::setPartsLevel(0, 30);
+    save::setHeroWeaponLevel(0, 0, 0);
+    EXPECT_EQ(save::mission(), INT_MAX);
+    EXPECT_EQ(save::durability(), 0.0f);
+    EXPECT_EQ(save::gold(200), 0);
+    EXPECT_EQ(save::partsLevel(0), 30);
+    EXPECT_EQ(save::heroWeaponLevel(0, 0), 0);
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(SaveKeysTest, PieceCountsStopAtTheIntMaximum) {
+    save::setSkinAmount(4, INT_MAX);
+    save::setPartsAmount(2, INT_MAX);
+    save::addSkinPiece(4);
+    save::addPartPiece(2);
+    EXPECT_EQ(save::skinAmount(4), INT_MAX);
+    EXPECT_EQ(save::partsAmount(2), INT_MAX);
 }
 
 }  // namespace

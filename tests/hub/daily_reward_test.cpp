@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,8 @@ TEST_F(HubTest, ArrivalResetsTheFirstGoldAndGivesTheGiftWhenTheDayOfTheMonthChan
         {"the same day of a later month", true, 500, 14, localTime(2027, 1, 14), 500, 14},
         {"the clock set back", true, 500, 20, localTime(2026, 12, 14), 3500, 14},
         {"never given before", true, 0, std::nullopt, localTime(2026, 12, 31), 3000, 31},
+        {"the gift stops at the int maximum", true, INT_MAX - 1000, 14, localTime(2026, 12, 15),
+         INT_MAX, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
