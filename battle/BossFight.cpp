@@ -4,6 +4,7 @@
 
 #include "battle/EditorTree.h"
 #include "battle/GameScene.h"
+#include "common/Saturating.h"
 #include "common/SaveKeys.h"
 #include "engine/action/Action.h"
 #include "engine/base/Log.h"
@@ -34,6 +35,8 @@ void GameScene::productBoss() {
     bossMoveUp(boss.get());
     // Not hittable yet: the next frame's update makes it idle first.
     mBossPresent = true;
+    // A boss after the first would otherwise inherit the last one's idle flag.
+    mBossIdle = false;
 }
 
 void GameScene::bossMoveUp(engine::Node* boss) {
@@ -90,7 +93,7 @@ void GameScene::bossAttacked(engine::Node* boss, float damage, float critical) {
     mBossPresent = false;
     mBossBar->setPercentage(0);
 
-    ++mMission;
+    mMission = saturatingAdd(mMission, 1);
     mMissionLabel->setString(std::to_string(mMission));
     save::setMission(mMission);
     applyMission(battle::MissionStart::AfterBossKill);
@@ -107,6 +110,7 @@ void GameScene::bossAttacked(engine::Node* boss, float damage, float critical) {
     coin->setName("GoldNode");
     addChild(coin, 50);
     engine::Node* raw = coin.get();
+    mGoldInFlight += kBossGold;
     coin->runAction(engine::sequence(engine::moveTo(2.0, kGoldCounter),
                                      engine::callFunc([this, raw] { bossGoldFinish(raw); })));
 }
@@ -142,5 +146,6 @@ void GameScene::bossDecreaseHpFinish(engine::Node* label, engine::Node* icon) {
 
 void GameScene::bossGoldFinish(engine::Node* coin) {
     removeChild(coin);
-    mGold += kBossGold;
+    mGoldInFlight -= kBossGold;
+    addGold(kBossGold);
 }

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "battle/EditorTree.h"
+#include "common/Saturating.h"
 #include "common/SaveKeys.h"
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
 #include "engine/nodes/BMLabel.h"
 #include "engine/nodes/ProgressBar.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/store/SettingsStore.h"
 #include "title/GameLoadLayer.h"
 
 namespace {
@@ -82,14 +84,33 @@ void GameScene::applyMission(battle::MissionStart start) {
     battle::MissionNumbers n = battle::missionNumbers(mMission, start);
     mKillTarget = n.killTarget;
     mMonsterCount = n.monsterCount;
-    mTimeLeft = n.seconds;
+    setTimeLeft(n.seconds);
+}
+
+void GameScene::setTimeLeft(int seconds) {
+    mTimeLeft = seconds;
+    if (mCountdownLabel) {  // the set-up's mission comes before the screen
+        mCountdownLabel->setString(std::to_string(mTimeLeft));
+    }
 }
 
 void GameScene::onExit() {
     Scene::onExit();
+    saveProgress();
+}
+
+void GameScene::saveProgress() {
+    engine::StoreBatch batch;
     save::setDurability(mDurability);
-    save::setGold(mGold);
+    save::setGold(saturatingAdd(mGold, mGoldInFlight));
     save::setMission(mMission);
+}
+
+void GameScene::addGold(int amount) {
+    mGold = saturatingAdd(mGold, amount);
+    if (panelAttached()) {
+        save::setGold(saturatingAdd(save::gold(save::kGoldElsewhere), amount));
+    }
 }
 
 void GameScene::loadFinish() {
@@ -212,8 +233,7 @@ void GameScene::update(float) {
 
 void GameScene::countDownTime() {
     if (mTimeLeft > 0 && mRunning && !mLoading && !mAutoAttacking) {
-        --mTimeLeft;
-        mCountdownLabel->setString(std::to_string(mTimeLeft));
+        setTimeLeft(mTimeLeft - 1);
     }
 }
 
@@ -237,6 +257,7 @@ void GameScene::dumpState(engine::StateWriter& out) const {
     out.putList("mVisibleSize", std::array<float, 2>{mVisibleSize.width, mVisibleSize.height});
     out.putList("mOrigin", std::array<float, 2>{mOrigin.x, mOrigin.y});
     out.put("mGold", mGold);
+    out.put("mGoldInFlight", mGoldInFlight);
     out.put("mMission", mMission);
     out.put("mDurability", mDurability);
     out.put("mRunning", mRunning);

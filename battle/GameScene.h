@@ -139,13 +139,16 @@ class GameScene : public engine::Scene, public LoadingHost {
     // --- repair ---
     void repair();
     void repairSuccess();
-    void repairFinish();
+    // Ends the rise of one repair message: that message goes, whatever else is rising.
+    void repairFinish(engine::Node* tip);
     void showRepairTip();
 
     // --- state (names as the rules give them) ---
     engine::Size mVisibleSize;
     engine::Vec2 mOrigin;
     int mGold = 0;
+    // Gold of the coins still flying to the counter: the player's since the kill.
+    int mGoldInFlight = 0;
     int mMission = 0;
     float mDurability = 0;
     bool mRunning = false;
@@ -233,6 +236,15 @@ class GameScene : public engine::Scene, public LoadingHost {
     void restartBattle();
     // Spends gold on a purchase, or shows the not-enough-gold tip; true when paid.
     bool spendGold(int price);
+    // A coin has landed. While a panel is attached the panel spends the stored gold, so the
+    // coin goes there too: the re-read after the panel's Enter keeps it.
+    void addGold(int amount);
+    bool panelAttached() const { return mMainWeaponLayer || mHeroLayer || mSkinLayer; }
+    // Gold (with the coins in flight), mission and durability, in one write.
+    void saveProgress();
+    void setTimeLeft(int seconds);
+    // Starts a repair message's 1 s rise; its end removes that message.
+    void riseRepairTip(engine::NodePtr tip);
     void heroFireFinish(int n);
     // mKillTarget, mMonsterCount and mTimeLeft of mMission.
     void applyMission(battle::MissionStart start);

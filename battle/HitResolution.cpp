@@ -87,6 +87,7 @@ void GameScene::monsterDecreaseHpStart(engine::Node* monster) {
     coin->setPosition(at);
     addChild(coin, 10);
     engine::Node* coinRaw = coin.get();
+    mGoldInFlight += kMonsterGold;
     coin->runAction(
         engine::sequence(engine::moveTo(kCoinSeconds, kGoldCounter),
                          engine::callFunc([this, coinRaw] { goldFinish(coinRaw, kMonsterGold); })));
@@ -112,5 +113,6 @@ void GameScene::monsterDecreaseHpFinish(engine::Node* label, engine::Node* monst
 
 void GameScene::goldFinish(engine::Node* coin, int amount) {
     removeChild(coin);
-    mGold += amount;
+    mGoldInFlight -= amount;
+    addGold(amount);
 }

@@ -3,6 +3,7 @@
 #include "common/KeyRouting.h"
 #include "common/SaveKeys.h"
 #include "engine/director/Director.h"
+#include "engine/store/SettingsStore.h"
 #include "hub/StartScene.h"
 
 // Who owns a key, first match wins: an open panel, the exit box, the buy box, the
@@ -104,15 +105,15 @@ void GameScene::clickEnter() {
             hideBuyBox();
             return;
         }
+        // The price and what it buys are stored together.
+        engine::StoreBatch batch;
         if (spendGold(battle::buyPrice(mBuyType))) {
             paySuccess();
         }
         return;
     }
     if (mPassFailedBoxShown) {
-        save::setGold(mGold);
-        save::setMission(mMission);
-        save::setDurability(mDurability);
+        saveProgress();
         if (mPassCursor == 1) {
             leaveForHub();
         } else {
@@ -138,9 +139,7 @@ void GameScene::clickBack() {
         hideBuyBox();
     } else if (mPassFailedBoxShown) {
         // Back answers the box as Again, whatever is selected.
-        save::setGold(mGold);
-        save::setMission(mMission);
-        save::setDurability(mDurability);
+        saveProgress();
         restartBattle();
     } else {
         showExitBox();

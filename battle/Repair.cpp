@@ -8,6 +8,7 @@
 #include "engine/nodes/BMLabel.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/store/SettingsStore.h"
 
 namespace {
 constexpr int kTipZ = 100;
@@ -35,33 +36,33 @@ void GameScene::repair() {
 void GameScene::repairSuccess() {
     mDurability = 100;
     mGoldLabel->setString(std::to_string(mGold));
-    save::setGold(mGold);
-    const float w = mVisibleSize.width, h = mVisibleSize.height;
-    Node* tip = getChildByName("RepairTip");
-    if (tip) {
-        tip->stopAllActions();
-    } else {
-        auto label = engine::Label::create("修理成功", "Arial", 40);
-        label->setTextColor({0, 255, 0, 255});
-        label->setPosition(w / 2, h / 4);
-        tip = label.get();
-        addChild(std::move(label), kTipZ, "RepairTip");
+    {
+        // The price and the repaired cannon are stored together.
+        engine::StoreBatch batch;
+        save::setGold(mGold);
+        save::setDurability(mDurability);
     }
-    tip->runAction(engine::sequence(engine::moveTo(1.0, {w / 2, h / 4 + 100}),
-                                    engine::callFunc([this] { repairFinish(); })));
+    // Always a new label: an earlier message still rising may be the repair-needed picture.
+    auto label = engine::Label::create("修理成功", "Arial", 40);
+    label->setTextColor({0, 255, 0, 255});
+    riseRepairTip(std::move(label));
 }
 
-void GameScene::repairFinish() {
-    removeChildByName("RepairTip");
+void GameScene::repairFinish(engine::Node* tip) {
+    removeChild(tip);
     mRepairing = false;
 }
 
 // Every Enter at worn-out durability adds one more rising picture.
 void GameScene::showRepairTip() {
+    riseRepairTip(engine::Sprite::create("gamescene/repairtip.png"));
+}
+
+void GameScene::riseRepairTip(engine::NodePtr tip) {
     const float w = mVisibleSize.width, h = mVisibleSize.height;
-    auto tip = engine::Sprite::create("gamescene/repairtip.png");
     tip->setPosition(w / 2, h / 4);
+    engine::Node* raw = tip.get();
     tip->runAction(engine::sequence(engine::moveTo(1.0, {w / 2, h / 4 + 100}),
-                                    engine::callFunc([this] { repairFinish(); })));
-    addChild(tip, kTipZ, "RepairTip");
+                                    engine::callFunc([this, raw] { repairFinish(raw); })));
+    addChild(std::move(tip), kTipZ, "RepairTip");
 }

@@ -5,6 +5,7 @@
 #include "engine/dump/StateWriter.h"
 #include "engine/nodes/BMLabel.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/store/SettingsStore.h"
 
 namespace {
 
@@ -223,6 +224,8 @@ void HeroLayer::setArrowScale(float) {
 }
 
 void HeroLayer::clickEnter() {
+    // A price and what it buys (a hero, a weapon level) are stored together.
+    engine::StoreBatch batch;
     if (mBuyBoxShown) {
         if (mBuyCursor == 1) {
             hideBuyBox();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "battle/BattleFixture.h"
 #include "common/SaveKeys.h"
 #include "engine/nodes/BMLabel.h"
@@ -185,6 +187,56 @@ TEST_F(BattleTest, BossDeathSweepsAdvancesAndSavesTheMissionAndPaysFifty) {
     EXPECT_EQ(b.getChildByName("GoldNode"), nullptr);
     EXPECT_EQ(b.mGold, 250);
     EXPECT_EQ(b.mKillCount, 0);
+}
+
+// The first boss died of one hit, so it never played its hurt animation: the next boss must
+// still wait one frame before it can be hit.
+TEST_F(BattleTest, ANewBossIsNotHitInTheFrameItAppears) {
+    GameScene& b = start();
+    runUntil(5.5);
+    placeAllMonsters(380);
+    bringBoss();
+    hit(640, 6);
+    frames(1);
+    ASSERT_EQ(b.mMission, 2);
+    ASSERT_FALSE(b.mBossPresent);
+    placeAllMonsters(380);
+    b.mKillCount = b.mKillTarget;
+    hit(640, 1);  // checked in the frame that brings the second boss
+    frames(1);
+    ASSERT_TRUE(b.mBossPresent);
+    EXPECT_FLOAT_EQ(b.mBossHp, b.mBossHpMax);
+    hit(640, 1);
+    frames(1);
+    EXPECT_FLOAT_EQ(b.mBossHp, b.mBossHpMax - 1);
+}
+
+// The clock a boss death sets is shown at once, also while automatic fire holds the clock.
+TEST_F(BattleTest, TheCountdownShowsTheNewTimeAsSoonAsTheBossDies) {
+    GameScene& b = start();
+    runUntil(5.5);
+    placeAllMonsters(380);
+    bringBoss();
+    b.mAutoAttacking = true;
+    hit(640, 6);
+    frames(1);
+    ASSERT_EQ(b.mTimeLeft, 60);
+    EXPECT_EQ(b.mCountdownLabel->getString(), "60");
+}
+
+TEST_F(BattleTest, TheMissionStopsAtTheIntMaximum) {
+    save::setMission(INT_MAX);
+    GameScene& b = start();
+    runUntil(5.5);
+    placeAllMonsters(380);
+    bringBoss();
+    EXPECT_FLOAT_EQ(b.mBossHpMax, 500);
+    hit(640, 500);
+    frames(1);
+    EXPECT_FALSE(b.mBossPresent);
+    EXPECT_EQ(b.mMission, INT_MAX);
+    EXPECT_EQ(save::mission(), INT_MAX);
+    EXPECT_EQ(b.mKillTarget, 80);
 }
 
 }  // namespace

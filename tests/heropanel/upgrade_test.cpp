@@ -1,4 +1,5 @@
 #include "heropanel/HeroPanelFixture.h"
+#include "support/KillPoints.h"
 
 namespace {
 
@@ -287,3 +288,30 @@ TEST_F(HeroPanelTest, SavesKeepEveryOtherHerosProgress) {
 }
 
 }  // namespace
+
+// A kill may come between any two writes: every state it could leave holds either both the
+// price and what it bought, or neither.
+TEST_F(HeroPanelTest, AnUnlockAndAnUpgradeAreStoredWithTheirPrices) {
+    testing_support::KillPoints& store = testing_support::installKillPoints();
+    save::setGold(3000);
+    HeroLayer& p = open();
+    p.clickEnter();  // hero 0 is locked: the box
+    ASSERT_TRUE(p.mBuyBoxShown);
+    store.forget();
+    p.clickEnter();
+    ASSERT_TRUE(save::heroOwned(0));
+    for (const auto& s : store.states()) {
+        const bool paid = testing_support::KillPoints::value(s, "GameGold") == 500;
+        const bool owned = testing_support::KillPoints::value(s, save::heroStateKey(0)) == 1;
+        EXPECT_EQ(paid, owned);
+    }
+    store.forget();
+    p.clickEnter();  // weapon 0 from level 0 to 1 for 30
+    ASSERT_EQ(save::heroWeaponLevel(0, 0), 1);
+    for (const auto& s : store.states()) {
+        const bool paid = testing_support::KillPoints::value(s, "GameGold") == 470;
+        const bool raised =
+            testing_support::KillPoints::value(s, save::heroWeaponLevelKey(0, 0)) == 1;
+        EXPECT_EQ(paid, raised);
+    }
+}

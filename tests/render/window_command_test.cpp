@@ -426,7 +426,9 @@ TEST_F(WindowCommandTest, ClosingMidBattleKeepsTheGoldOnScreen) {
     ASSERT_EQ(after.status, 0) << after.err;
     std::ifstream in(path("after.jsonl"));
     ASSERT_TRUE(std::getline(in, line));
-    EXPECT_EQ(nlohmann::json::parse(line)["state"]["mGold"], shown);
+    // The coins still flying at the close are the player's too.
+    int flying = dumps[1]["state"]["mGoldInFlight"];
+    EXPECT_EQ(nlohmann::json::parse(line)["state"]["mGold"], shown + flying);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "SkinFixture.h"
 #include "panels/SkinRecipes.h"
+#include "support/KillPoints.h"
 
 namespace {
 
@@ -265,3 +266,27 @@ TEST_F(SkinTest, WhileTheMissingPieceTipRisesOnlyTheBoxAnswers) {
 }
 
 }  // namespace
+
+// A kill may come between any two writes: every state it could leave holds either both the
+// price and the skin, or neither.
+TEST_F(SkinTest, ABoughtSkinIsStoredWithItsPrice) {
+    testing_support::KillPoints& store = testing_support::installKillPoints();
+    unlockAll();
+    save::setGold(1500);
+    SkinLayer& p = open();
+    p.clickDown();
+    p.clickDown();
+    p.clickLeft();  // hero 2, skin 3: no pieces, so the offer
+    p.clickEnter();
+    ASSERT_TRUE(p.mBuyBoxShown);
+    frames(45);
+    ASSERT_TRUE(p.mMixReady);
+    store.forget();
+    p.clickEnter();
+    ASSERT_TRUE(save::skinOwned(2, 3));
+    for (const auto& s : store.states()) {
+        const bool paid = testing_support::KillPoints::value(s, "GameGold") == 500;
+        const bool owned = testing_support::KillPoints::value(s, save::skinKey(2, 3)) == 1;
+        EXPECT_EQ(paid, owned);
+    }
+}
