@@ -3,7 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "app/GameApplication.h"
 #include "battle/GameScene.h"
@@ -14,6 +17,38 @@
 #include "engine/res/FileUtils.h"
 #include "engine/res/ResourceLog.h"
 #include "engine/store/SettingsStore.h"
+
+// Every heap allocation of the process is counted, so the loop can report its share.
+namespace {
+std::atomic<std::uint64_t> gAllocations{0};
+
+void* countedAllocation(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return countedAllocation(size);
+}
+void* operator new[](std::size_t size) {
+    return countedAllocation(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -44,10 +79,10 @@ std::shared_ptr<GameScene> startBusyBattle() {
     return battle;
 }
 
-// Keeps the battle going: the clock never runs out and the auto-attack is bought again
-// whenever it ends (the shop is not part of this measurement).
-void keepBusy(GameScene& b) {
-    if (!b.mAutoAttackBought) {
+// Keeps the battle going: the clock never runs out and, when busy, the auto-attack is bought
+// again whenever it ends (the shop is not part of this measurement).
+void keepGoing(GameScene& b, bool busy) {
+    if (busy && !b.mAutoAttackBought) {
         b.mAutoShotsLeft = 30;
         b.mAutoAttackBought = true;
     }
@@ -56,17 +91,25 @@ void keepBusy(GameScene& b) {
     }
 }
 
-void BM_BusyBattleFrame(benchmark::State& state) {
+void runBattle(benchmark::State& state, bool busy) {
     engine::setLogSink([](engine::LogLevel, std::string_view, std::string_view) {});
     auto battle = startBusyBattle();
     int firstMission = battle->mMission;
+    // The first ten seconds settle the battle: the cover, the first heroes and pictures.
+    for (int i = 0; i < 600; ++i) {
+        keepGoing(*battle, busy);
+        engine::director().mainLoop();
+    }
     std::uint64_t frames = 0;
+    std::uint64_t allocationsBefore = gAllocations.load();
     for (auto _ : state) {
-        keepBusy(*battle);
+        keepGoing(*battle, busy);
         engine::director().mainLoop();
         ++frames;
     }
+    std::uint64_t allocations = gAllocations.load() - allocationsBefore;
     state.SetItemsProcessed(static_cast<std::int64_t>(frames));
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / frames;
     state.counters["bosses_killed"] = battle->mMission - firstMission;
     state.counters["game_seconds"] = static_cast<double>(frames) / 60.0;
     state.counters["nodes"] = static_cast<double>(battle->getChildren().size());
@@ -76,7 +119,16 @@ void BM_BusyBattleFrame(benchmark::State& state) {
     engine::setLogSink(nullptr);
 }
 
+void BM_BusyBattleFrame(benchmark::State& state) {
+    runBattle(state, true);
+}
 // A fixed 20 minutes of game time per run, so every run sees many boss fights.
 BENCHMARK(BM_BusyBattleFrame)->Iterations(60 * 60 * 20)->Unit(benchmark::kMicrosecond);
+
+// The battle left to itself: the heroes' own attacks, the monsters walking and fighting back.
+void BM_SteadyBattleFrame(benchmark::State& state) {
+    runBattle(state, false);
+}
+BENCHMARK(BM_SteadyBattleFrame)->Iterations(60 * 60 * 5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -144,6 +144,7 @@ std::unique_ptr<Repeat> repeat(ActionPtr inner, unsigned times);
 template <class... A>
 std::unique_ptr<Sequence> sequence(A&&... actions) {
     std::vector<ActionPtr> list;
+    list.reserve(sizeof...(A));
     (list.push_back(std::forward<A>(actions)), ...);
     return std::make_unique<Sequence>(std::move(list));
 }

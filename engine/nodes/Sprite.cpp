@@ -34,9 +34,9 @@ void Sprite::setTextureRect(const std::string& fileName, Rect rect) {
     setPicture(loadPictureRect(fileName, rect), fileName);
 }
 
-void Sprite::setPicture(Picture picture, std::string name) {
-    mPicture = std::move(picture);
-    mImageName = std::move(name);
+void Sprite::setPicture(const Picture& picture, const std::string& name) {
+    mPicture = picture;
+    mImageName = name;  // reuses the old name's buffer when a timeline swaps pictures
     setContentSize(mPicture.size);
 }
 

@@ -26,7 +26,7 @@ class Sprite : public Node {
     // A rectangle of a picture file (a frame of a frame animation).
     void setTextureRect(const std::string& fileName, Rect rect);
     // A picture resolved elsewhere, shown under the given name.
-    void setPicture(Picture picture, std::string name);
+    void setPicture(const Picture& picture, const std::string& name);
 
     const std::string& getImageName() const { return mImageName; }
     const Picture& getPicture() const { return mPicture; }

@@ -42,6 +42,7 @@ void Timeline::start(Node* target) {
     if (tree) {
         tree->mTimeline = mStatus;
     }
+    mBindings.reserve(mFile->tracks.size());
     for (const CsbTrack& track : mFile->tracks) {
         Node* node = tree ? tree->getFileNode(track.node) : findByName(target, track.node);
         if (node) {

@@ -14,13 +14,34 @@ FileUtils& FileUtils::instance() {
 
 void FileUtils::setRoot(std::string root) {
     mRoot = std::move(root);
+    forgetLookups();
 }
 
 void FileUtils::addSearchPath(const std::string& folder) {
     mPaths.push_back(folder);
+    forgetLookups();
+}
+
+void FileUtils::clearSearchPaths() {
+    mPaths.clear();
+    forgetLookups();
+}
+
+void FileUtils::forgetLookups() {
+    mLookups.clear();
+    ++mGeneration;
 }
 
 std::string FileUtils::fullPathFor(const std::string& name) const {
+    std::string path;
+    if (!mLookups.find(name, path)) {
+        path = searchFor(name);
+        mLookups.remember(name, path);
+    }
+    return path;
+}
+
+std::string FileUtils::searchFor(const std::string& name) const {
     if (name.empty()) {
         return {};
     }

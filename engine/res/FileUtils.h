@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/res/LookupCache.h"
+
 namespace engine {
 
 // Resolves relative resource names: the root first, then the search folders in order; the
@@ -17,10 +19,17 @@ class FileUtils {
     // Appends a folder (relative to the root, or absolute) at the end of the list.
     void addSearchPath(const std::string& folder);
     const std::vector<std::string>& getSearchPaths() const { return mPaths; }
-    void clearSearchPaths() { mPaths.clear(); }
+    void clearSearchPaths();
 
-    // The full path of the first match, or empty when no place holds the file.
+    // The full path of the first match, or empty when no place holds the file. Answers are
+    // kept until the root or the search paths change, or forgetLookups() is called.
     std::string fullPathFor(const std::string& name) const;
+    // The same answer found afresh on the file system.
+    std::string searchFor(const std::string& name) const;
+    // Drops the kept answers (files added or removed while running).
+    void forgetLookups();
+    // Changes whenever a kept answer may have become wrong, for caches built on top.
+    unsigned generation() const { return mGeneration; }
     bool exists(const std::string& name) const { return !fullPathFor(name).empty(); }
     // The file's bytes, or nothing when it is missing or unreadable.
     std::optional<std::string> readFile(const std::string& name) const;
@@ -28,6 +37,8 @@ class FileUtils {
   private:
     std::string mRoot = ".";
     std::vector<std::string> mPaths;
+    mutable LookupCache mLookups;
+    unsigned mGeneration = 0;
 };
 
 inline FileUtils& files() {

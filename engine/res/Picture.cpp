@@ -1,6 +1,7 @@
 #include "engine/res/Picture.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/res/FileUtils.h"
 #include "engine/res/ImageInfo.h"
@@ -31,7 +32,8 @@ void Picture::draw(Renderer& renderer, const Affine& toWorld, float opacity, flo
     renderer.drawImage(quad);
 }
 
-PictureResult findPicture(const std::string& fileName) {
+namespace {
+PictureResult resolvePicture(const std::string& fileName) {
     PictureResult out;
     std::string path = files().fullPathFor(fileName);
     if (path.empty()) {
@@ -49,6 +51,30 @@ PictureResult findPicture(const std::string& fileName) {
     out.picture.rect = Rect(0, 0, w, h);
     out.picture.size = Size(w, h);
     return out;
+}
+
+// Each name's answer, kept while the file lookups it came from hold.
+struct PictureCache {
+    unsigned generation = 0;
+    std::unordered_map<std::string, PictureResult> byName;
+};
+
+PictureCache& pictureCache() {
+    static PictureCache c;
+    return c;
+}
+}  // namespace
+
+PictureResult findPicture(const std::string& fileName) {
+    PictureCache& c = pictureCache();
+    if (c.generation != files().generation()) {
+        c.byName.clear();
+        c.generation = files().generation();
+    }
+    if (auto it = c.byName.find(fileName); it != c.byName.end()) {
+        return it->second;
+    }
+    return c.byName.emplace(fileName, resolvePicture(fileName)).first->second;
 }
 
 Picture loadPicture(const std::string& fileName) {

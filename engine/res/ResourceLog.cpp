@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/res/BMFont.h"
 #include "engine/res/CsbFile.h"
+#include "engine/res/FileUtils.h"
 #include "engine/res/ImageInfo.h"
 #include "engine/res/SpriteFrameCache.h"
 
@@ -28,6 +29,7 @@ void clearResourceCaches() {
     spriteFrames().clear();
     clearFontCache();
     clearCsbCache();
+    files().forgetLookups();
 }
 
 }  // namespace engine

@@ -183,7 +183,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile) {
 }
 
 const SpriteFrame* SpriteFrameCache::getSpriteFrame(std::string_view name) const {
-    auto it = mFrames.find(std::string(name));
+    auto it = mFrames.find(name);
     return it == mFrames.end() ? nullptr : &it->second;
 }
 

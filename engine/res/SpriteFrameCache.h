@@ -40,7 +40,12 @@ class SpriteFrameCache {
     static Parsed parse(const std::string& plistFile);
 
   private:
-    std::unordered_map<std::string, SpriteFrame> mFrames;
+    // Looked up by a string_view without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, SpriteFrame, NameHash, std::equal_to<>> mFrames;
     std::unordered_set<std::string> mLoaded;
 };
 

@@ -165,7 +165,8 @@ void Scheduler::forget(Node* target) {
 
 void Scheduler::stepActions(double dt) {
     // A snapshot: actions started or stopped by call-backs do not disturb this pass.
-    auto pass = mActions;
+    auto& pass = mActionPass;
+    pass.assign(mActions.begin(), mActions.end());
     for (auto& e : pass) {
         if (e->dead || e->frame == mFrame) {
             continue;
@@ -184,10 +185,12 @@ void Scheduler::stepActions(double dt) {
         }
     }
     compact(mActions);
+    pass.clear();  // last, as before: entries may die here and their nodes call back in
 }
 
 void Scheduler::stepUpdates(float dt) {
-    auto pass = mUpdates;
+    auto& pass = mUpdatePass;
+    pass.assign(mUpdates.begin(), mUpdates.end());
     for (auto& e : pass) {
         if (e->dead || e->frame == mFrame) {
             continue;
@@ -202,10 +205,12 @@ void Scheduler::stepUpdates(float dt) {
         }
     }
     compact(mUpdates);
+    pass.clear();  // last, as before: entries may die here and their nodes call back in
 }
 
 void Scheduler::stepTimers(double dt) {
-    std::vector<std::shared_ptr<TimerEntry>> due;
+    auto& due = mDue;
+    due.clear();
     for (auto& e : mTimers) {
         if (e->dead || e->frame == mFrame) {
             continue;
@@ -249,6 +254,7 @@ void Scheduler::stepTimers(double dt) {
         callback(elapsed);
     }
     compact(mTimers);
+    due.clear();  // last, as before: entries may die here and their nodes call back in
 }
 
 }  // namespace engine

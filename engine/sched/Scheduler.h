@@ -61,6 +61,10 @@ class Scheduler {
     std::vector<std::shared_ptr<ActionEntry>> mActions;
     std::vector<std::shared_ptr<UpdateEntry>> mUpdates;
     std::vector<std::shared_ptr<TimerEntry>> mTimers;
+    // Each step's snapshot, kept so that their storage is reused from frame to frame.
+    std::vector<std::shared_ptr<ActionEntry>> mActionPass;
+    std::vector<std::shared_ptr<UpdateEntry>> mUpdatePass;
+    std::vector<std::shared_ptr<TimerEntry>> mDue;
     std::uint64_t mSeq = 0;
     std::uint64_t mFrame = 0;
 };

@@ -162,3 +162,32 @@ TEST_F(SchedulerTest, PausedNodeKeepsItsTimersWaiting) {
 }
 
 }  // namespace
+
+// A finished action or timer may hold the last reference to another node, whose destruction
+// calls back into the scheduler while the scheduler tidies its lists.
+TEST_F(SchedulerTest, LastReferenceDyingWithAFinishedEntryIsSafe) {
+    auto node = Node::create();
+    scene->addChild(node);
+    std::weak_ptr<Node> byAction, byTimer;
+    {
+        auto heldByAction = Node::create();
+        heldByAction->schedule([](float) {}, 1.0f, "own");
+        byAction = heldByAction;
+        node->runAction(engine::callFunc([held = heldByAction] {}));
+        auto heldByTimer = Node::create();
+        byTimer = heldByTimer;
+        node->scheduleOnce([held = heldByTimer](float) {}, 0.1f, "once");
+    }
+    // Entries after the finished ones, so that tidying moves them down over the dead ones.
+    node->runAction(engine::delay(60));
+    node->schedule([](float) {}, 1.0f / 60, "every frame");
+    frames(2);
+    EXPECT_TRUE(byAction.expired());
+    frames(10);
+    EXPECT_TRUE(byTimer.expired());
+    // The scheduler still works afterwards.
+    int runs = 0;
+    node->runAction(engine::callFunc([&] { ++runs; }));
+    frames(2);
+    EXPECT_EQ(runs, 1);
+}
