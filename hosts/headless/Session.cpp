@@ -1,6 +1,7 @@
 #include "hosts/headless/Session.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -14,11 +15,8 @@
 #include "engine/res/FileUtils.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/sqlite/SqliteStore.h"
+#include "hosts/headless/AssetRoot.h"
 #include "hosts/headless/Dump.h"
-
-#ifndef TAVENOR_DEFAULT_ASSETS
-#define TAVENOR_DEFAULT_ASSETS "assets"
-#endif
 
 namespace host {
 namespace {
@@ -60,6 +58,12 @@ double Session::nextFrameTime() const {
 
 bool Session::start(const Options& options) {
     mOptions = options;
+    // Checked before anything is opened: a wrong folder is a bad argument.
+    AssetRoot assets =
+        findAssetRoot(options.assets, std::getenv("TAVENOR_ASSETS"), runningBinary());
+    if (!assets.error.empty()) {
+        return fail(2, assets.error);
+    }
     if (!options.logFile.empty()) {
         mLogOut = std::fopen(options.logFile.c_str(), "w");
         if (!mLogOut) {
@@ -130,7 +134,7 @@ bool Session::start(const Options& options) {
     // A fresh engine, as in a new process, also when one process runs the game twice.
     engine::Director::reset();
     engine::files().clearSearchPaths();
-    engine::files().setRoot(options.assets.empty() ? TAVENOR_DEFAULT_ASSETS : options.assets);
+    engine::files().setRoot(assets.folder);
 
     mApp = app::startHook();
     mApp->initGLContextAttrs();
