@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <map>
 
@@ -162,20 +161,17 @@ std::shared_ptr<const BMFont> BMFont::parse(std::string_view text, const std::st
         return fail("no char lines");
     }
     auto pages = static_cast<int>(pageCount);
-    std::filesystem::path dir = std::filesystem::path(fntPath).parent_path();
     for (int id = 0; id < pages; ++id) {
         auto it = pageFiles.find(id);
         if (it == pageFiles.end()) {
             error = "no page line for page " + std::to_string(id);
             return nullptr;
         }
-        std::error_code ec;
-        std::filesystem::path beside = dir / it->second;
-        std::string path = std::filesystem::is_regular_file(beside, ec)
-                               ? beside.string()
-                               : files().fullPathFor(it->second);
+        std::string path = files().fullPathBeside(fntPath, it->second);
         if (path.empty()) {
-            error = "page picture \"" + it->second + "\" not found";
+            error = "page picture \"" + it->second + "\" " +
+                    (FileUtils::staysInside(it->second) ? "not found"
+                                                        : "leads outside the resource tree");
             return nullptr;
         }
         auto info = imageInfo(path);
@@ -253,10 +249,10 @@ std::unordered_map<std::string, std::shared_ptr<const BMFont>>& fontCache() {
 std::shared_ptr<const BMFont> readBMFont(const std::string& fntFile, std::string& error) {
     std::string path = files().fullPathFor(fntFile);
     if (path.empty()) {
-        error = "bitmap font \"" + fntFile + "\": not found in the resource root or search paths";
+        error = "bitmap font \"" + fntFile + "\": " + FileUtils::notFoundReason(fntFile);
         return nullptr;
     }
-    auto text = files().readFile(path);
+    auto text = FileUtils::readPath(path);
     if (!text) {
         error = "bitmap font \"" + fntFile + "\": cannot be read";
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/res/FileUtils.h"
@@ -12,19 +13,57 @@ namespace {
 
 using nlohmann::json;
 
+// Where a value sits in the document: a chain of steps up to a top label, turned into text
+// only when a fault is reported, so that a deep tree costs nothing per level. A step points at
+// its parent: keep the parent in a named variable, never a temporary of the same statement.
+class Where {
+  public:
+    static Where top(std::string_view label) { return Where(nullptr, label, kNone, nullptr); }
+    Where member(std::string_view key) const { return Where(this, key, kNone, nullptr); }
+    Where item(size_t index) const { return Where(this, {}, index, nullptr); }
+    Where named(const std::string& name) const { return Where(this, {}, kNone, &name); }
+
+    std::string text() const {
+        if (!mParent) {
+            return std::string(mStep);
+        }
+        std::string out = mParent->text();
+        if (mName) {
+            out += " \"" + *mName + "\"";
+        } else if (mIndex != kNone) {
+            out += "[" + std::to_string(mIndex) + "]";
+        } else {
+            out += ".";
+            out += mStep;
+        }
+        return out;
+    }
+
+  private:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    Where(const Where* parent, std::string_view step, size_t index, const std::string* name)
+        : mParent(parent), mStep(step), mIndex(index), mName(name) {}
+    const Where* mParent;
+    std::string_view mStep;  // the top label, or a member's key
+    size_t mIndex;           // an array element
+    const std::string* mName;
+};
+
 // Reads the document into a CsbFile; the first fault stops it with its JSON path.
 class Reader {
   public:
     // Far beyond any design coordinate; keeps the float conversion defined.
     static constexpr double kLimit = 1e9;
+    // Our trees are a few levels deep; the limit keeps a hostile file from exhausting the stack.
+    static constexpr int kMaxDepth = 64;
     std::string error;
 
-    bool fail(const std::string& where, const std::string& what) {
-        error = where + ": " + what;
+    bool fail(const Where& where, const std::string& what) {
+        error = where.text() + ": " + what;
         return false;
     }
 
-    const json* member(const json& obj, const char* key, const std::string& where) {
+    const json* member(const json& obj, const char* key, const Where& where) {
         auto it = obj.find(key);
         if (it == obj.end()) {
             fail(where, std::string("missing \"") + key + "\"");
@@ -33,19 +72,19 @@ class Reader {
         return &*it;
     }
 
-    bool string(const json& obj, const char* key, const std::string& where, std::string& out) {
+    bool string(const json& obj, const char* key, const Where& where, std::string& out) {
         const json* v = member(obj, key, where);
         if (!v) {
             return false;
         }
         if (!v->is_string()) {
-            return fail(where + "." + key, "must be a string, not " + std::string(v->type_name()));
+            return fail(where.member(key), "must be a string, not " + std::string(v->type_name()));
         }
         out = v->get<std::string>();
         return true;
     }
 
-    bool number(const json& v, const std::string& where, float& out) {
+    bool number(const json& v, const Where& where, float& out) {
         if (!v.is_number()) {
             return fail(where, "must be a number, not " + std::string(v.type_name()));
         }
@@ -57,12 +96,12 @@ class Reader {
         return true;
     }
 
-    bool number(const json& obj, const char* key, const std::string& where, float& out) {
+    bool number(const json& obj, const char* key, const Where& where, float& out) {
         const json* v = member(obj, key, where);
-        return v && number(*v, where + "." + key, out);
+        return v && number(*v, where.member(key), out);
     }
 
-    bool integer(const json& v, const std::string& where, int& out) {
+    bool integer(const json& v, const Where& where, int& out) {
         if (!v.is_number_integer()) {
             return fail(where, "must be an integer, not " + std::string(v.type_name()));
         }
@@ -75,12 +114,12 @@ class Reader {
         return true;
     }
 
-    bool integer(const json& obj, const char* key, const std::string& where, int& out) {
+    bool integer(const json& obj, const char* key, const Where& where, int& out) {
         const json* v = member(obj, key, where);
-        return v && integer(*v, where + "." + key, out);
+        return v && integer(*v, where.member(key), out);
     }
 
-    bool boolean(const json& v, const std::string& where, bool& out) {
+    bool boolean(const json& v, const Where& where, bool& out) {
         if (!v.is_boolean()) {
             return fail(where, "must be true or false, not " + std::string(v.type_name()));
         }
@@ -88,19 +127,19 @@ class Reader {
         return true;
     }
 
-    bool pair(const json& v, const std::string& where, Vec2& out) {
+    bool pair(const json& v, const Where& where, Vec2& out) {
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
             return fail(where, "must be [number, number]");
         }
-        return number(v[0], where + "[0]", out.x) && number(v[1], where + "[1]", out.y);
+        return number(v[0], where.item(0), out.x) && number(v[1], where.item(1), out.y);
     }
 
-    bool pair(const json& obj, const char* key, const std::string& where, Vec2& out) {
+    bool pair(const json& obj, const char* key, const Where& where, Vec2& out) {
         const json* v = member(obj, key, where);
-        return v && pair(*v, where + "." + key, out);
+        return v && pair(*v, where.member(key), out);
     }
 
-    bool image(const json& v, const std::string& where, CsbImage& out) {
+    bool image(const json& v, const Where& where, CsbImage& out) {
         if (v.is_string()) {
             out.file = v.get<std::string>();
             if (out.file.empty()) {
@@ -121,7 +160,11 @@ class Reader {
                                std::string(v.type_name()));
     }
 
-    bool node(const json& v, const std::string& where, CsbNode& out, std::set<std::string>& names) {
+    bool node(const json& v, const Where& where, CsbNode& out, std::set<std::string>& names,
+              int depth) {
+        if (depth > kMaxDepth) {
+            return fail(where, "nodes nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        }
         if (!v.is_object()) {
             return fail(where, "a node must be an object");
         }
@@ -129,7 +172,7 @@ class Reader {
         if (!string(v, "name", where, out.name) || !string(v, "type", where, type)) {
             return false;
         }
-        std::string here = where + " \"" + out.name + "\"";
+        Where here = where.named(out.name);
         if (out.name.empty()) {
             return fail(where, "name is empty");
         }
@@ -145,7 +188,7 @@ class Reader {
             if (image == v.end()) {
                 return fail(here, "a Sprite needs an image");
             }
-            if (!this->image(*image, here + ".image", out.image)) {
+            if (!this->image(*image, here.member("image"), out.image)) {
                 return false;
             }
         } else if (image != v.end()) {
@@ -157,20 +200,20 @@ class Reader {
             return false;
         }
         const json* visible = member(v, "visible", here);
-        if (!visible || !boolean(*visible, here + ".visible", out.visible)) {
+        if (!visible || !boolean(*visible, here.member("visible"), out.visible)) {
             return false;
         }
         const json* children = member(v, "children", here);
         if (!children) {
             return false;
         }
+        Where list = here.member("children");
         if (!children->is_array()) {
-            return fail(here + ".children", "must be an array");
+            return fail(list, "must be an array");
         }
         for (size_t i = 0; i < children->size(); ++i) {
             out.children.emplace_back();
-            if (!node((*children)[i], here + ".children[" + std::to_string(i) + "]",
-                      out.children.back(), names)) {
+            if (!node((*children)[i], list.item(i), out.children.back(), names, depth + 1)) {
                 return false;
             }
         }
@@ -192,7 +235,7 @@ class Reader {
         return true;
     }
 
-    bool key(const json& v, const std::string& where, CsbProperty prop, CsbKey& out) {
+    bool key(const json& v, const Where& where, CsbProperty prop, CsbKey& out) {
         if (!v.is_object()) {
             return fail(where, "a key must be an object");
         }
@@ -203,7 +246,7 @@ class Reader {
         if (!value) {
             return false;
         }
-        std::string at = where + ".value";
+        Where at = where.member("value");
         switch (prop) {
             case CsbProperty::Position:
             case CsbProperty::Scale:
@@ -219,7 +262,7 @@ class Reader {
     }
 
     bool timeline(const json& v, CsbFile& file, const std::set<std::string>& names) {
-        const std::string where = "timeline";
+        const Where where = Where::top("timeline");
         if (!v.is_object()) {
             return fail(where, "must be an object");
         }
@@ -227,21 +270,22 @@ class Reader {
             return false;
         }
         if (file.fps <= 0) {
-            return fail(where + ".fps", "must be above 0");
+            return fail(where.member("fps"), "must be above 0");
         }
         if (file.duration <= 0) {
-            return fail(where + ".duration", "must be above 0");
+            return fail(where.member("duration"), "must be above 0");
         }
         const json* anims = member(v, "animations", where);
         if (!anims) {
             return false;
         }
         if (!anims->is_array()) {
-            return fail(where + ".animations", "must be an array");
+            return fail(where.member("animations"), "must be an array");
         }
+        const Where animList = where.member("animations");
         std::set<std::string> animNames;
         for (size_t i = 0; i < anims->size(); ++i) {
-            std::string at = where + ".animations[" + std::to_string(i) + "]";
+            Where at = animList.item(i);
             const json& a = (*anims)[i];
             if (!a.is_object()) {
                 return fail(at, "must be an object");
@@ -252,7 +296,7 @@ class Reader {
                 return false;
             }
             if (anim.start < 0 || anim.start > anim.end || anim.end >= file.duration) {
-                return fail(at + " \"" + anim.name + "\"",
+                return fail(at.named(anim.name),
                             "frames " + std::to_string(anim.start) + ".." +
                                 std::to_string(anim.end) + " are not within 0.." +
                                 std::to_string(file.duration - 1) + " in order");
@@ -267,11 +311,12 @@ class Reader {
             return false;
         }
         if (!tracks->is_array()) {
-            return fail(where + ".tracks", "must be an array");
+            return fail(where.member("tracks"), "must be an array");
         }
+        const Where trackList = where.member("tracks");
         std::set<std::pair<std::string, int>> seen;
         for (size_t i = 0; i < tracks->size(); ++i) {
-            std::string at = where + ".tracks[" + std::to_string(i) + "]";
+            Where at = trackList.item(i);
             const json& t = (*tracks)[i];
             if (!t.is_object()) {
                 return fail(at, "must be an object");
@@ -294,12 +339,13 @@ class Reader {
             if (!keys) {
                 return false;
             }
+            const Where keyList = at.member("keys");
             if (!keys->is_array() || keys->empty()) {
-                return fail(at + ".keys", "must be a non-empty array");
+                return fail(keyList, "must be a non-empty array");
             }
             for (size_t k = 0; k < keys->size(); ++k) {
                 CsbKey key;
-                std::string kat = at + ".keys[" + std::to_string(k) + "]";
+                Where kat = keyList.item(k);
                 if (!this->key((*keys)[k], kat, track.property, key)) {
                     return false;
                 }
@@ -341,8 +387,9 @@ std::shared_ptr<const CsbFile> CsbFile::parse(const std::string& text, const std
         error = "the document must be a JSON object";
         return nullptr;
     }
-    if (!r.string(doc, "format", "document", format) ||
-        !r.integer(doc, "version", "document", version)) {
+    const Where document = Where::top("document");
+    if (!r.string(doc, "format", document, format) ||
+        !r.integer(doc, "version", document, version)) {
         error = r.error;
         return nullptr;
     }
@@ -355,9 +402,9 @@ std::shared_ptr<const CsbFile> CsbFile::parse(const std::string& text, const std
         return nullptr;
     }
     std::set<std::string> names;
-    const json* root = r.member(doc, "root", "document");
-    const json* timeline = root ? r.member(doc, "timeline", "document") : nullptr;
-    if (!root || !timeline || !r.node(*root, "root", file->root, names) ||
+    const json* root = r.member(doc, "root", document);
+    const json* timeline = root ? r.member(doc, "timeline", document) : nullptr;
+    if (!root || !timeline || !r.node(*root, Where::top("root"), file->root, names, 1) ||
         !r.timeline(*timeline, *file, names)) {
         error = r.error;
         return nullptr;
@@ -375,10 +422,10 @@ std::unordered_map<std::string, std::shared_ptr<const CsbFile>>& csbCache() {
 std::shared_ptr<const CsbFile> readCsb(const std::string& fileName, std::string& error) {
     std::string path = files().fullPathFor(fileName);
     if (path.empty()) {
-        error = "editor file \"" + fileName + "\": not found in the resource root or search paths";
+        error = "editor file \"" + fileName + "\": " + FileUtils::notFoundReason(fileName);
         return nullptr;
     }
-    auto text = files().readFile(path);
+    auto text = FileUtils::readPath(path);
     if (!text) {
         error = "editor file \"" + fileName + "\": cannot be read";
         return nullptr;

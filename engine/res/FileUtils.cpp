@@ -32,6 +32,24 @@ void FileUtils::forgetLookups() {
     ++mGeneration;
 }
 
+bool FileUtils::staysInside(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    fs::path p(name);
+    if (p.has_root_path()) {
+        return false;
+    }
+    // The normal form keeps a ".." only at its start, where it leaves the folder.
+    fs::path normal = p.lexically_normal();
+    return normal.empty() || *normal.begin() != "..";
+}
+
+const char* FileUtils::notFoundReason(std::string_view name) {
+    return staysInside(name) ? "not found in the resource root or search paths"
+                             : "the name leads outside the resource root and search paths";
+}
+
 std::string FileUtils::fullPathFor(const std::string& name) const {
     std::string path;
     if (!mLookups.find(name, path)) {
@@ -42,14 +60,11 @@ std::string FileUtils::fullPathFor(const std::string& name) const {
 }
 
 std::string FileUtils::searchFor(const std::string& name) const {
-    if (name.empty()) {
+    if (!staysInside(name)) {
         return {};
     }
     std::error_code ec;
-    fs::path p(name);
-    if (p.is_absolute()) {
-        return fs::is_regular_file(p, ec) ? name : std::string();
-    }
+    fs::path p = fs::path(name).lexically_normal();
     fs::path root(mRoot);
     fs::path candidate = root / p;
     if (fs::is_regular_file(candidate, ec)) {
@@ -65,11 +80,27 @@ std::string FileUtils::searchFor(const std::string& name) const {
     return {};
 }
 
+std::string FileUtils::fullPathBeside(const std::string& file, const std::string& name) const {
+    if (!staysInside(name)) {
+        return {};
+    }
+    std::error_code ec;
+    fs::path beside = fs::path(file).parent_path() / fs::path(name).lexically_normal();
+    if (fs::is_regular_file(beside, ec)) {
+        return beside.string();
+    }
+    return fullPathFor(name);
+}
+
 std::optional<std::string> FileUtils::readFile(const std::string& name) const {
     std::string path = fullPathFor(name);
     if (path.empty()) {
         return std::nullopt;
     }
+    return readPath(path);
+}
+
+std::optional<std::string> FileUtils::readPath(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;

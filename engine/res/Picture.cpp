@@ -37,7 +37,7 @@ PictureResult resolvePicture(const std::string& fileName) {
     PictureResult out;
     std::string path = files().fullPathFor(fileName);
     if (path.empty()) {
-        out.error = "picture \"" + fileName + "\": not found in the resource root or search paths";
+        out.error = "picture \"" + fileName + "\": " + FileUtils::notFoundReason(fileName);
         return out;
     }
     auto info = imageInfo(path);

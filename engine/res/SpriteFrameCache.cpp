@@ -1,7 +1,6 @@
 #include "engine/res/SpriteFrameCache.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <pugixml.hpp>
 
 #include "engine/res/FileUtils.h"
@@ -45,16 +44,6 @@ std::string rectText(Rect r) {
     return buf;
 }
 
-// The texture sits beside the list; the search paths are the fallback.
-std::string resolveTexture(const std::string& plistPath, const std::string& name) {
-    std::error_code ec;
-    std::filesystem::path beside = std::filesystem::path(plistPath).parent_path() / name;
-    if (std::filesystem::is_regular_file(beside, ec)) {
-        return beside.string();
-    }
-    return files().fullPathFor(name);
-}
-
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::instance() {
@@ -71,9 +60,9 @@ SpriteFrameCache::Parsed SpriteFrameCache::parse(const std::string& plistFile) {
     };
     std::string path = files().fullPathFor(plistFile);
     if (path.empty()) {
-        return fail("not found in the resource root or search paths");
+        return fail(FileUtils::notFoundReason(plistFile));
     }
-    auto text = files().readFile(path);
+    auto text = FileUtils::readPath(path);
     if (!text) {
         return fail("cannot be read");
     }
@@ -99,9 +88,12 @@ SpriteFrameCache::Parsed SpriteFrameCache::parse(const std::string& plistFile) {
     if (!parsePair(dictValue(meta, "size").text().get(), metaW, metaH)) {
         return fail("metadata size is not \"{w,h}\"");
     }
-    std::string texturePath = resolveTexture(path, textureName);
+    // The texture sits beside the list; the search paths are the fallback.
+    std::string texturePath = files().fullPathBeside(path, textureName);
     if (texturePath.empty()) {
-        return fail("texture \"" + textureName + "\" not found");
+        return fail("texture \"" + textureName + "\" " +
+                    (FileUtils::staysInside(textureName) ? "not found"
+                                                         : "leads outside the resource tree"));
     }
     auto info = imageInfo(texturePath);
     if (!info->ok()) {

@@ -16,9 +16,10 @@ struct RunResult {
     std::string out;
 };
 
-// Runs the real `tavenor` binary; stderr goes to a file next to the store.
-RunResult tavenor(const std::string& args, const fs::path& dir) {
-    std::string cmd = std::string(TAVENOR_BINARY) + " --headless --store " +
+// Runs the real `tavenor` binary, from `cwd` when given; stderr goes to a file next to the store.
+RunResult tavenor(const std::string& args, const fs::path& dir, const fs::path& cwd = {}) {
+    std::string cmd = (cwd.empty() ? std::string() : "cd '" + cwd.string() + "' && ") +
+                      std::string(TAVENOR_BINARY) + " --headless --store " +
                       (dir / "save.db").string() + " " + args + " 2>" + (dir / "err.txt").string();
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
@@ -92,6 +93,21 @@ TEST_F(Command, BadScriptExitsWithTwoAndTheLine) {
 TEST_F(Command, BadArgumentsExitWithTwo) {
     EXPECT_EQ(tavenor("--run-for never", dir).status, 2);
     EXPECT_EQ(tavenor("--scene nowhere", dir).status, 2);
+}
+
+// Every editor file used to be "cannot be read" with a relative folder.
+TEST_F(Command, ARelativeAssetsFolderPlaysLikeTheAbsoluteOne) {
+    const std::string run = "--scene battle --seed 7 --dump-at 6 --log-file ";
+    RunResult absolute = tavenor(
+        run + (dir / "abs.log").string() + " --assets " + TAVENOR_SOURCE_DIR "/assets", dir);
+    fs::remove(dir / "save.db");
+    RunResult relative =
+        tavenor(run + (dir / "rel.log").string() + " --assets assets", dir, TAVENOR_SOURCE_DIR);
+    ASSERT_EQ(absolute.status, 0);
+    ASSERT_EQ(relative.status, 0);
+    EXPECT_EQ(relative.out, absolute.out);
+    EXPECT_EQ(readAll(dir / "rel.log"), readAll(dir / "abs.log"));
+    EXPECT_EQ(readAll(dir / "rel.log").find("cannot be read"), std::string::npos);
 }
 
 TEST_F(Command, TenMinutesOfGameTimeRunToTheEnd) {

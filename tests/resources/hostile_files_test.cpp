@@ -1,0 +1,173 @@
+// Files made to hurt the loaders: deep trees, huge pictures, numbers that are not numbers and
+// names that point outside the resource tree.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "engine/nodes/BMLabel.h"
+#include "engine/nodes/EditorNode.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/res/CsbFile.h"
+#include "engine/res/SpriteFrameCache.h"
+#include "tests/resources/ResourceTest.h"
+
+using namespace engine;
+
+namespace {
+
+// A document whose root holds a chain of `depth` nodes in all.
+std::string nestedCsb(int depth) {
+    auto node = [](int i) {
+        return "{\"name\":\"n" + std::to_string(i) +
+               "\",\"type\":\"Node\",\"x\":0,\"y\":0,\"anchor\":[0.5,0.5],\"scale\":[1,1],"
+               "\"rotation\":0,\"z\":0,\"visible\":true,\"children\":[";
+    };
+    std::string text = "{\"format\":\"tavenor-csb\",\"version\":1,\"root\":";
+    for (int i = 0; i < depth; ++i) {
+        text += node(i);
+    }
+    for (int i = 0; i < depth; ++i) {
+        text += "]}";
+    }
+    text += ",\"timeline\":{\"fps\":60,\"duration\":1,\"animations\":[],\"tracks\":[]}}";
+    return text;
+}
+
+TEST(DeepEditorFiles, SixtyFourLevelsReadAndDeeperIsRefusedWithItsPath) {
+    std::string error;
+    auto file = CsbFile::parse(nestedCsb(64), "deep.csb", error);
+    ASSERT_NE(file, nullptr) << error;
+    int levels = 1;
+    for (const CsbNode* n = &file->root; !n->children.empty(); n = &n->children[0]) {
+        ++levels;
+    }
+    EXPECT_EQ(levels, 64);
+
+    EXPECT_EQ(CsbFile::parse(nestedCsb(65), "deep.csb", error), nullptr);
+    std::string path = "root \"n0\"";
+    for (int i = 1; i < 64; ++i) {
+        path += ".children[0] \"n" + std::to_string(i) + "\"";
+    }
+    EXPECT_EQ(error, path + ".children[0]: nodes nested deeper than 64 levels");
+}
+
+// Thousands of levels used to recurse once per level, copying the whole path each time.
+TEST(DeepEditorFiles, AHostileDepthFailsAtTheLimit) {
+    for (int depth : {5000, 60000}) {
+        std::string error;
+        EXPECT_EQ(CsbFile::parse(nestedCsb(depth), "deep.csb", error), nullptr);
+        EXPECT_NE(error.find("nodes nested deeper than 64 levels"), std::string::npos) << error;
+    }
+}
+
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = TAVENOR_SOURCE_DIR "/tests/resources/fixtures";
+
+// A resource root with real pictures just outside it, in secret/.
+class EscapingNames : public restest::ResourceTest {
+  protected:
+    void SetUp() override {
+        ResourceTest::SetUp();
+        dir = fs::path(::testing::TempDir()) / "tavenor-escaping-names";
+        fs::remove_all(dir);
+        fs::create_directories(dir / "root" / "fonts");
+        fs::create_directories(dir / "secret");
+        for (const char* f : {"pic_8x4.png", "font.png", "atlas.png", "atlas.plist"}) {
+            fs::copy_file(kFixtures / f, dir / "secret" / f);
+        }
+        fs::copy_file(kFixtures / "pic_8x4.png", dir / "root" / "inside.png");
+        put("rel.csb", csbWithImage("\"../secret/pic_8x4.png\""));
+        put("abs.csb", csbWithImage("\"" + (dir / "secret" / "pic_8x4.png").string() + "\""));
+        put("atlas.csb",
+            csbWithImage("{\"atlas\": \"../secret/atlas.plist\", \"frame\": \"a.png\"}"));
+        put("fine.csb", csbWithImage("\"fonts/../inside.png\""));
+        put("fonts/page.fnt", fontWithPage("../../secret/font.png"));
+        put("abspage.fnt", fontWithPage((dir / "secret" / "font.png").string()));
+        std::string plist = readFixture("atlas.plist");
+        plist.replace(plist.find("<string>atlas.png"), 17, "<string>../secret/atlas.png");
+        put("texture.plist", plist);
+        files().setRoot((dir / "root").string());
+    }
+    void TearDown() override {
+        ResourceTest::TearDown();
+        fs::remove_all(dir);
+    }
+
+    static std::string readFixture(const char* name) {
+        std::ifstream in(kFixtures / name);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static std::string csbWithImage(const std::string& image) {
+        return "{\"format\":\"tavenor-csb\",\"version\":1,\"root\":{\"name\":\"root\","
+               "\"type\":\"Sprite\",\"image\":" +
+               image +
+               ",\"x\":0,\"y\":0,\"anchor\":[0.5,0.5],\"scale\":[1,1],\"rotation\":0,\"z\":0,"
+               "\"visible\":true,\"children\":[]},\"timeline\":{\"fps\":60,\"duration\":1,"
+               "\"animations\":[],\"tracks\":[]}}";
+    }
+    static std::string fontWithPage(const std::string& page) {
+        std::string font = readFixture("font.fnt");
+        font.replace(font.find("\"font.png\""), 10, "\"" + page + "\"");
+        return font;
+    }
+    void put(const std::string& name, const std::string& text) {
+        std::ofstream(dir / "root" / name) << text;
+    }
+
+    fs::path dir;
+};
+
+struct EscapeCase {
+    const char* what;
+    std::function<NodePtr()> make;
+    const char* fault;  // part of the one log line
+};
+
+TEST_F(EscapingNames, AreRefusedWithALogLineAndThePlaceholder) {
+    std::string secret = (dir / "secret").string();
+    const EscapeCase cases[] = {
+        {"csb image", [] { return EditorNode::create("rel.csb"); },
+         "picture \"../secret/pic_8x4.png\": the name leads outside the resource root"},
+        {"csb absolute image", [] { return EditorNode::create("abs.csb"); },
+         "pic_8x4.png\": the name leads outside the resource root"},
+        {"csb atlas", [] { return EditorNode::create("atlas.csb"); },
+         "atlas \"../secret/atlas.plist\": the name leads outside the resource root"},
+        {"fnt page", [] { return BMLabel::create("AB", "fonts/page.fnt"); },
+         "page picture \"../../secret/font.png\" leads outside the resource tree"},
+        {"fnt absolute page", [] { return BMLabel::create("AB", "abspage.fnt"); },
+         "font.png\" leads outside the resource tree"},
+        {"plist texture",
+         [] { return Sprite::createWithSpriteFrameName("a.png"); },  // after the list below
+         "texture \"../secret/atlas.png\" leads outside the resource tree"},
+        {"code name", [] { return Sprite::create("../secret/pic_8x4.png"); },
+         "the name leads outside the resource root"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearResourceCaches();
+        log.clear();
+        if (std::string(c.what) == "plist texture") {
+            EXPECT_FALSE(spriteFrames().addSpriteFramesWithFile("texture.plist"));
+        }
+        NodePtr node = c.make();
+        ASSERT_NE(node, nullptr);
+        ASSERT_GE(log.size(), 1u);
+        EXPECT_NE(log[0].find(c.fault), std::string::npos) << log[0];
+        auto r = drawn(*node);
+        ASSERT_EQ(r.images.size(), 1u);
+        EXPECT_TRUE(r.images[0].placeholder);
+    }
+}
+
+TEST_F(EscapingNames, ANameThatStaysInsideStillLoads) {
+    auto node = EditorNode::create("fine.csb");
+    EXPECT_TRUE(log.empty()) << log[0];
+    auto r = drawn(*node);
+    ASSERT_EQ(r.images.size(), 1u);
+    EXPECT_FALSE(r.images[0].placeholder);
+    EXPECT_EQ(r.images[0].file, files().fullPathFor("inside.png"));
+}
+
+}  // namespace
