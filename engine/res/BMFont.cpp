@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 
 #include "engine/base/Number.h"
@@ -64,17 +63,27 @@ bool splitLine(std::string_view s, Line& out) {
     }
 }
 
+// Far beyond any page size or code point: every value converts to float and int defined.
+constexpr double kLimit = 1e7;
+constexpr float kMaxPages = 1024;
+constexpr float kMaxCodePoint = 0x10FFFF;
+
+// A finite value within kLimit; nothing else is a number here.
 bool number(const Line& line, std::string_view key, float& out) {
     auto it = line.values.find(key);
     if (it == line.values.end()) {
         return false;
     }
     auto v = parseNumber(it->second);
-    if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) {
+    if (!v || std::fabs(*v) > kLimit) {
         return false;
     }
     out = static_cast<float>(*v);
     return true;
+}
+
+bool wholeIn(float v, float low, float high) {
+    return v >= low && v <= high && v == std::floor(v);
 }
 
 unsigned long long pairKey(char32_t a, char32_t b) {
@@ -113,12 +122,18 @@ std::shared_ptr<const BMFont> BMFont::parse(std::string_view text, const std::st
             if (font->mLineHeight <= 0 || pageCount < 1) {
                 return fail("common has a lineHeight or pages below 1");
             }
+            if (!wholeIn(pageCount, 1, kMaxPages)) {
+                return fail("common pages must be a whole number up to 1024");
+            }
             haveCommon = true;
         } else if (line.tag == "page") {
             float id;
             auto file = line.values.find("file");
             if (!number(line, "id", id) || file == line.values.end() || file->second.empty()) {
                 return fail("page needs an id and a file");
+            }
+            if (!wholeIn(id, 0, kMaxPages - 1)) {
+                return fail("page id must be a whole number from 0 to 1023");
             }
             pageFiles[static_cast<int>(id)] = file->second;
         } else if (line.tag == "char") {
@@ -139,6 +154,9 @@ std::shared_ptr<const BMFont> BMFont::parse(std::string_view text, const std::st
             if (id < 0 || x < 0 || y < 0 || w < 0 || h < 0) {
                 return fail("char has a negative id, position or size");
             }
+            if (!wholeIn(id, 0, kMaxCodePoint) || !wholeIn(page, 0, kMaxPages - 1)) {
+                return fail("char id must be a code point and page a whole number below 1024");
+            }
             g.rect = Rect(x, y, w, h);
             g.page = static_cast<int>(page);
             font->mGlyphs[static_cast<char32_t>(id)] = g;
@@ -147,6 +165,9 @@ std::shared_ptr<const BMFont> BMFont::parse(std::string_view text, const std::st
             if (!number(line, "first", first) || !number(line, "second", second) ||
                 !number(line, "amount", amount)) {
                 return fail("kerning needs numbers first, second and amount");
+            }
+            if (!wholeIn(first, 0, kMaxCodePoint) || !wholeIn(second, 0, kMaxCodePoint)) {
+                return fail("kerning first and second must be code points");
             }
             font->mKerning[pairKey(static_cast<char32_t>(first), static_cast<char32_t>(second))] =
                 amount;

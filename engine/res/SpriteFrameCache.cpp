@@ -1,8 +1,10 @@
 #include "engine/res/SpriteFrameCache.h"
 
+#include <cmath>
 #include <cstdio>
 #include <pugixml.hpp>
 
+#include "engine/base/Number.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/ImageInfo.h"
 #include "engine/res/ResourceLog.h"
@@ -10,12 +12,59 @@
 namespace engine {
 namespace {
 
-// "{{x,y},{w,h}}" and "{a,b}" of the property-list sheet format.
+// Far beyond any texture: every value converts to float and int defined.
+constexpr double kLimit = 1e7;
+
+// Reads the braces of the property-list sheet format, "{a,b}" and "{{x,y},{w,h}}", with
+// spaces allowed between the parts. Each number must be finite and within kLimit.
+class Braces {
+  public:
+    explicit Braces(const char* text) : mAt(text) {}
+
+    bool pair(float& a, float& b) {
+        return expect('{') && number(a) && expect(',') && number(b) && expect('}');
+    }
+    bool end() {
+        space();
+        return *mAt == '\0';
+    }
+    bool expect(char c) {
+        space();
+        if (*mAt != c) {
+            return false;
+        }
+        ++mAt;
+        return true;
+    }
+
+  private:
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    void space() {
+        while (isSpace(*mAt)) {
+            ++mAt;
+        }
+    }
+    bool number(float& out) {
+        space();
+        const char* start = mAt;
+        while (*mAt && *mAt != ',' && *mAt != '}' && !isSpace(*mAt)) {
+            ++mAt;
+        }
+        auto v = parseNumber(std::string_view(start, static_cast<size_t>(mAt - start)));
+        if (!v || std::fabs(*v) > kLimit) {
+            return false;
+        }
+        out = static_cast<float>(*v);
+        return true;
+    }
+    const char* mAt;
+};
+
 bool parseRect(const char* s, Rect& out) {
+    Braces b(s);
     float x, y, w, h;
-    char end;
-    if (std::sscanf(s, " { { %f , %f } , { %f , %f } %c", &x, &y, &w, &h, &end) != 5 ||
-        end != '}') {
+    if (!b.expect('{') || !b.pair(x, y) || !b.expect(',') || !b.pair(w, h) || !b.expect('}') ||
+        !b.end()) {
         return false;
     }
     out = Rect(x, y, w, h);
@@ -23,8 +72,8 @@ bool parseRect(const char* s, Rect& out) {
 }
 
 bool parsePair(const char* s, float& a, float& b) {
-    char end;
-    return std::sscanf(s, " { %f , %f %c", &a, &b, &end) == 3 && end == '}';
+    Braces braces(s);
+    return braces.pair(a, b) && braces.end();
 }
 
 // The value element that follows <key>name</key> in a <dict>.
@@ -35,6 +84,12 @@ pugi::xml_node dictValue(pugi::xml_node dict, const char* name) {
         }
     }
     return {};
+}
+
+std::string numberText(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
 }
 
 std::string rectText(Rect r) {
@@ -99,11 +154,10 @@ SpriteFrameCache::Parsed SpriteFrameCache::parse(const std::string& plistFile) {
     if (!info->ok()) {
         return fail("texture \"" + textureName + "\": " + info->error);
     }
-    if (static_cast<int>(metaW) != info->width || static_cast<int>(metaH) != info->height) {
-        return fail("metadata size " + std::to_string(static_cast<int>(metaW)) + "x" +
-                    std::to_string(static_cast<int>(metaH)) + " differs from texture \"" +
-                    textureName + "\" of " + std::to_string(info->width) + "x" +
-                    std::to_string(info->height));
+    if (metaW != static_cast<float>(info->width) || metaH != static_cast<float>(info->height)) {
+        return fail("metadata size " + numberText(metaW) + "x" + numberText(metaH) +
+                    " differs from texture \"" + textureName + "\" of " +
+                    std::to_string(info->width) + "x" + std::to_string(info->height));
     }
     pugi::xml_node frames = dictValue(root, "frames");
     if (std::string_view(frames.name()) != "dict") {

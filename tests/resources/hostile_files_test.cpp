@@ -1,5 +1,6 @@
 // Files made to hurt the loaders: deep trees, huge pictures, numbers that are not numbers and
 // names that point outside the resource tree.
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -8,6 +9,7 @@
 #include "engine/nodes/BMLabel.h"
 #include "engine/nodes/EditorNode.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/res/BMFont.h"
 #include "engine/res/CsbFile.h"
 #include "engine/res/SpriteFrameCache.h"
 #include "tests/resources/ResourceTest.h"
@@ -65,6 +67,102 @@ namespace fs = std::filesystem;
 
 const fs::path kFixtures = TAVENOR_SOURCE_DIR "/tests/resources/fixtures";
 
+std::string readFixture(const char* name) {
+    std::ifstream in(kFixtures / name);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// One piece of a good file replaced.
+struct Edit {
+    const char* from;
+    const char* to;
+    const char* fault;  // part of the error
+};
+
+std::string edited(std::string text, const Edit& e) {
+    auto at = text.find(e.from);
+    EXPECT_NE(at, std::string::npos) << e.from;
+    return at == std::string::npos ? text : text.replace(at, std::strlen(e.from), e.to);
+}
+
+// NaN passed every range check and out-of-range values reached float-to-int casts.
+TEST(BadNumbers, FontNumbersMustBeFiniteAndInRange) {
+    const Edit cases[] = {
+        {"lineHeight=20", "lineHeight=nan", "line 2: common needs numbers"},
+        {"lineHeight=20", "lineHeight=inf", "line 2: common needs numbers"},
+        {"base=16", "base=1e39", "line 2: common needs numbers"},
+        {"pages=1", "pages=1e10", "line 2: common needs numbers"},
+        {"pages=1", "pages=2000", "line 2: common pages must be a whole number up to 1024"},
+        {"pages=1", "pages=1.5", "line 2: common pages must be a whole number up to 1024"},
+        {"page id=0", "page id=1e10", "line 3: page needs an id and a file"},
+        {"page id=0", "page id=5000", "line 3: page id must be a whole number from 0 to 1023"},
+        {"page id=0", "page id=-1", "line 3: page id must be a whole number from 0 to 1023"},
+        {"char id=65", "char id=1e10", "line 6: char needs numbers"},
+        {"char id=65", "char id=2000000", "line 6: char id must be a code point"},
+        {"char id=65", "char id=65.5", "line 6: char id must be a code point"},
+        {"char id=65", "char id=nan", "line 6: char needs numbers"},
+        {"x=10 y=0 width=9", "x=nan y=0 width=9", "line 7: char needs numbers"},
+        {"xadvance=12", "xadvance=-1e39", "line 6: char needs numbers"},
+        {"xadvance=12 page=0", "xadvance=12 page=4294967296", "line 6: char page is not a number"},
+        {"xadvance=12 page=0", "xadvance=12 page=4096", "line 6: char id must be a code point"},
+        {"xadvance=12 page=0", "xadvance=12 page=-3", "line 6: char id must be a code point"},
+        {"kerning first=65", "kerning first=1e20", "line 10: kerning needs numbers"},
+        {"kerning first=65", "kerning first=1200000", "line 10: kerning first and second must be"},
+        {"amount=-2", "amount=nan", "line 10: kerning needs numbers"},
+    };
+    const std::string good = readFixture("font.fnt");
+    const std::string fntPath = (kFixtures / "font.fnt").string();
+    std::string error;
+    ASSERT_NE(BMFont::parse(good, fntPath, error), nullptr) << error;
+    for (const Edit& e : cases) {
+        error.clear();
+        EXPECT_EQ(BMFont::parse(edited(good, e), fntPath, error), nullptr) << e.to;
+        EXPECT_NE(error.find(e.fault), std::string::npos) << e.to << ": " << error;
+    }
+}
+
+class AtlasNumbers : public restest::ResourceTest {
+  protected:
+    void SetUp() override {
+        ResourceTest::SetUp();
+        dir = fs::path(::testing::TempDir()) / "tavenor-atlas-numbers";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::copy_file(kFixtures / "atlas.png", dir / "atlas.png");
+        files().setRoot(dir.string());
+    }
+    void TearDown() override {
+        ResourceTest::TearDown();
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+TEST_F(AtlasNumbers, MustBeFiniteAndInRange) {
+    const Edit cases[] = {
+        {"{{0,0},{16,16}}", "{{nan,nan},{nan,nan}}",
+         "frame \"a.png\": frame \"{{nan,nan},{nan,nan}}\" is not \"{{x,y},{w,h}}\""},
+        {"{{0,0},{16,16}}", "{{0,0},{inf,16}}", "is not \"{{x,y},{w,h}}\""},
+        {"{{0,0},{16,16}}", "{{0,0},{16,16}", "is not \"{{x,y},{w,h}}\""},
+        {"{32,32}", "{1e30,32}", "metadata size is not \"{w,h}\""},
+        {"{32,32}", "{nan,nan}", "metadata size is not \"{w,h}\""},
+        {"{32,32}", "{32.5,32}", "metadata size 32.5x32 differs from texture"},
+        {"<string>{0,0}</string>", "<string>{nan,0}</string>",
+         "frame \"a.png\": offset is not \"{x,y}\""},
+        {"<string>{16,16}</string>", "<string>{1e39,16}</string>",
+         "frame \"a.png\": sourceSize is not \"{w,h}\""},
+    };
+    const std::string good = readFixture("atlas.plist");
+    for (const Edit& e : cases) {
+        std::ofstream(dir / "atlas.plist") << edited(good, e);
+        auto parsed = SpriteFrameCache::parse("atlas.plist");
+        EXPECT_NE(parsed.error.find(e.fault), std::string::npos) << e.to << ": " << parsed.error;
+        EXPECT_TRUE(parsed.frames.empty()) << e.to;
+    }
+    std::ofstream(dir / "atlas.plist") << good;
+    EXPECT_EQ(SpriteFrameCache::parse("atlas.plist").error, "");
+}
+
 // A resource root with real pictures just outside it, in secret/.
 class EscapingNames : public restest::ResourceTest {
   protected:
@@ -95,10 +193,6 @@ class EscapingNames : public restest::ResourceTest {
         fs::remove_all(dir);
     }
 
-    static std::string readFixture(const char* name) {
-        std::ifstream in(kFixtures / name);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     static std::string csbWithImage(const std::string& image) {
         return "{\"format\":\"tavenor-csb\",\"version\":1,\"root\":{\"name\":\"root\","
                "\"type\":\"Sprite\",\"image\":" +
