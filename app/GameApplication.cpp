@@ -63,11 +63,11 @@ bool GameApplication::applicationDidFinishLaunching() {
     return true;
 }
 
-// The music is left playing on purpose: only the frame loop stops.
+// The music is left playing on purpose: the scene saves and the frame loop stops.
 void GameApplication::applicationDidEnterBackground() {
-    engine::director().stopAnimation();
+    engine::director().enterBackground();
 }
 
 void GameApplication::applicationWillEnterForeground() {
-    engine::director().startAnimation();
+    engine::director().enterForeground();
 }

@@ -43,6 +43,8 @@ class GameScene : public engine::Scene, public LoadingHost {
     bool init() override;
     const char* className() const override { return "GameScene"; }
     void onExit() override;
+    // Gold (with the coins in flight), mission and durability, in one write.
+    void saveProgress() override;
     void update(float dt) override;
     void dumpState(engine::StateWriter& out) const override;
     bool hasState() const override { return true; }
@@ -240,8 +242,6 @@ class GameScene : public engine::Scene, public LoadingHost {
     // coin goes there too: the re-read after the panel's Enter keeps it.
     void addGold(int amount);
     bool panelAttached() const { return mMainWeaponLayer || mHeroLayer || mSkinLayer; }
-    // Gold (with the coins in flight), mission and durability, in one write.
-    void saveProgress();
     void setTimeLeft(int seconds);
     // Starts a repair message's 1 s rise; its end removes that message.
     void riseRepairTip(engine::NodePtr tip);

@@ -154,6 +154,19 @@ void Director::applySceneSwitch() {
     }
 }
 
+void Director::enterBackground() {
+    if (auto* t = getTransition()) {
+        for (Scene* s : {t->getOutScene(), t->getInScene()}) {
+            if (s) {
+                s->saveProgress();
+            }
+        }
+    } else if (mRunning) {
+        mRunning->saveProgress();
+    }
+    stopAnimation();
+}
+
 void Director::endNow() {
     mEndRequested = false;
     mPending.reset();

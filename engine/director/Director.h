@@ -54,6 +54,10 @@ class Director {
     bool hasEnded() const { return mEnded; }
 
     // --- frame loop ---
+    // Every scene on the stage saves what it saves on leaving it, then the loop stops: no
+    // time passes for the game until enterForeground.
+    void enterBackground();
+    void enterForeground() { startAnimation(); }
     void stopAnimation() { mAnimating = false; }
     void startAnimation() { mAnimating = true; }
     bool isAnimating() const { return mAnimating; }

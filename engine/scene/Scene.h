@@ -13,6 +13,10 @@ class Scene : public Node {
     const char* className() const override { return "Scene"; }
     // A key listener attached to the scene: it lives and dies with the scene.
     void addKeyListener(KeyListener listener);
+    // Stores what the scene keeps of the player's progress when it leaves the stage. The
+    // director also calls it when the application goes to the background, where the system
+    // may kill the process without notice.
+    virtual void saveProgress() {}
 };
 
 using ScenePtr = std::shared_ptr<Scene>;

@@ -17,6 +17,7 @@
 #include "hosts/desktop/Screenshots.h"
 #include "hosts/desktop/StepClock.h"
 #include "hosts/desktop/Window.h"
+#include "hosts/headless/EndSignals.h"
 #include "hosts/headless/Session.h"
 
 namespace desktop {
@@ -95,6 +96,8 @@ int run(const host::Options& options) {
         std::fprintf(stderr, "tavenor: cannot start the video system: %s\n", SDL_GetError());
         return 1;
     }
+    // After SDL's own SIGINT and SIGTERM handlers, so that ours, which also take SIGHUP, win.
+    host::installEndSignals();
     Backends backends;
     // Loaded once for the whole run, so that the driver stays until the process ends.
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
@@ -189,7 +192,7 @@ int run(const host::Options& options) {
     };
     const bool limited = offscreen || options.runFor.has_value();
     const double end = offscreen ? session.runForSeconds() : options.runFor.value_or(0);
-    auto timeUp = [&] { return limited && director.gameTime() >= end - 1e-9; };
+    auto timeUp = [&] { return limited && session.clockTime() >= end - 1e-9; };
 
     shootIfDue();
     const double step = session.frameSeconds();
@@ -201,7 +204,8 @@ int run(const host::Options& options) {
     const Uint64 period = static_cast<Uint64>(step * ticksPerSecond);
     Uint64 deadline = last + period;
     bool running = true;
-    while (running && !session.finished() && !director.hasEnded() && !timeUp()) {
+    while (running && !host::endSignalled() && !session.finished() && !director.hasEnded() &&
+           !timeUp()) {
         HostRequests req;
         SDL_Event e;
         if (router.inBackground()) {

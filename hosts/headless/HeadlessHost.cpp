@@ -4,11 +4,13 @@
 
 #include "engine/director/Director.h"
 #include "engine/render/null/NullRenderer.h"
+#include "hosts/headless/EndSignals.h"
 #include "hosts/headless/Session.h"
 
 namespace host {
 
 int runHeadless(const Options& options) {
+    installEndSignals();
     Session session;
     if (!session.start(options)) {
         std::fprintf(stderr, "%s\n", session.error().c_str());
@@ -17,7 +19,7 @@ int runHeadless(const Options& options) {
     engine::NullRenderer renderer;
     engine::director().setRenderer(&renderer);
     const double end = session.runForSeconds();
-    while (engine::director().gameTime() < end - 1e-9 && session.runFrame()) {
+    while (!endSignalled() && session.clockTime() < end - 1e-9 && session.runFrame()) {
     }
     session.finish();
     engine::director().setRenderer(nullptr);

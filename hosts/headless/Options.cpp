@@ -33,7 +33,9 @@ const char* usage() {
            "               [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--script FILE|-]\n"
            "               [--run-for SECONDS] [--dump-at SECONDS|end]... [--dump-file FILE]\n"
            "               [--log-file FILE] [--screenshot-at SECONDS=FILE.png]...\n"
-           "               [--window WxH] [--fullscreen] [--mute] [--stats] [--help] [--version]\n";
+           "               [--window WxH] [--fullscreen] [--mute] [--stats] [--help] [--version]\n"
+           "script lines: SECONDS press|release|tap KEY, SECONDS background|foreground (the clock\n"
+           "goes on, no frame runs), SECONDS kill (ends the process at once with SIGKILL)\n";
 }
 
 std::optional<long long> parseLocalTime(const std::string& text) {

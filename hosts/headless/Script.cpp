@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <sstream>
 
 #include "engine/base/Number.h"
@@ -11,6 +12,20 @@
 
 namespace host {
 namespace {
+
+// The system's lifecycle events, which take no key.
+std::optional<ScriptAction> lifecycleAction(const std::string& word) {
+    if (word == "background") {
+        return ScriptAction::Background;
+    }
+    if (word == "foreground") {
+        return ScriptAction::Foreground;
+    }
+    if (word == "kill") {
+        return ScriptAction::Kill;
+    }
+    return std::nullopt;
+}
 
 bool parseInt(const std::string& s, int& out) {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -77,16 +92,24 @@ ScriptParse parseScript(const std::string& text, double frameSeconds) {
         if (w.empty()) {
             continue;
         }
-        if (w.size() != 3) {
-            return fail("expected SECONDS ACTION KEY, got " + std::to_string(w.size()) + " words");
+        const std::optional<ScriptAction> lifecycle =
+            w.size() >= 2 ? lifecycleAction(w[1]) : std::nullopt;
+        if (w.size() != (lifecycle ? 2u : 3u)) {
+            return fail("expected SECONDS " + (lifecycle ? w[1] : "ACTION KEY") + ", got " +
+                        std::to_string(w.size()) + " words");
         }
         auto time = engine::parseNumber(w[0]);
         if (!time || *time < 0) {
             return fail("bad time '" + w[0] + "'");
         }
         double t = *time;
+        if (lifecycle) {
+            out.events.push_back({t, true, 0, lineNo, *lifecycle});
+            continue;
+        }
         if (w[1] != "press" && w[1] != "release" && w[1] != "tap") {
-            return fail("unknown action '" + w[1] + "' (press, release or tap)");
+            return fail("unknown action '" + w[1] +
+                        "' (press, release, tap, background, foreground or kill)");
         }
         int code = 0;
         bool dropped = false;

@@ -1,6 +1,7 @@
 #include "hosts/headless/Session.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -52,8 +53,12 @@ double Session::frameSeconds() const {
     return engine::director().frameDelta();
 }
 
+double Session::clockTime() const {
+    return engine::director().gameTime() + mBackgroundSeconds;
+}
+
 double Session::nextFrameTime() const {
-    return static_cast<double>(engine::director().frameCount() + 1) * frameSeconds();
+    return clockTime() + frameSeconds();
 }
 
 bool Session::start(const Options& options) {
@@ -174,16 +179,37 @@ bool Session::runFrame() {
     }
     double t = nextFrameTime();
     while (mNextEvent < mEvents.size() && mEvents[mNextEvent].seconds <= t + kTimeEpsilon) {
-        d.queueKey(mEvents[mNextEvent].code, mEvents[mNextEvent].pressed);
-        ++mNextEvent;
+        deliver(mEvents[mNextEvent++]);
     }
-    d.mainLoop();
-    double now = d.gameTime();
+    if (d.isAnimating()) {
+        d.mainLoop();
+    } else {
+        mBackgroundSeconds += frameSeconds();
+    }
+    double now = clockTime();
     while (mNextDump < mDumpTimes.size() && mDumpTimes[mNextDump] <= now + kTimeEpsilon) {
         writeDump();
         ++mNextDump;
     }
     return !d.hasEnded();
+}
+
+void Session::deliver(const ScriptEvent& event) {
+    switch (event.action) {
+        case ScriptAction::Key:
+            engine::director().queueKey(event.code, event.pressed);
+            break;
+        case ScriptAction::Background:
+            mApp->applicationDidEnterBackground();
+            break;
+        case ScriptAction::Foreground:
+            mApp->applicationWillEnterForeground();
+            break;
+        case ScriptAction::Kill:
+            // As the system kills a background app: no exit hook, no end-of-run dump.
+            std::raise(SIGKILL);
+            break;
+    }
 }
 
 void Session::writeDump() {

@@ -23,7 +23,8 @@ class Session {
 
     // Everything before the first frame; false with `error()` and `exitStatus()` set.
     bool start(const Options& options);
-    // Runs one frame: due keys first, then the frame, then due dumps. False once finished.
+    // Runs one step of the clock: due script events first, then the frame (none while the
+    // game is in the background), then due dumps. False once finished.
     bool runFrame();
     // Ends the game through the director (the scene leaves the stage and saves) and closes
     // the store. Safe to call twice.
@@ -35,13 +36,17 @@ class Session {
     // Game time at which a run without a window stops (design contract of --run-for).
     double runForSeconds() const { return mRunFor; }
     double frameSeconds() const;
-    // Seconds of game time of the frame that runs next.
+    // The script's clock: game time plus the time spent in the background, where the clock
+    // goes on but no frame runs.
+    double clockTime() const;
+    // The clock's time at the next step.
     double nextFrameTime() const;
     GameApplication* application() const { return mApp.get(); }
 
   private:
     bool fail(int status, std::string message);
     void writeDump();
+    void deliver(const ScriptEvent& event);
 
     Options mOptions;
     std::unique_ptr<GameApplication> mApp;
@@ -51,6 +56,7 @@ class Session {
     size_t mNextDump = 0;
     int mEndDumps = 0;
     double mRunFor = 1;
+    double mBackgroundSeconds = 0;
     std::FILE* mDumpOut = nullptr;
     std::FILE* mLogOut = nullptr;
     bool mStarted = false;

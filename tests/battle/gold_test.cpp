@@ -19,11 +19,12 @@ class BattleGold : public BattleKeysTest {
   protected:
     // Kills one monster: its coin starts its 1 s flight to the counter in this frame.
     void killAMonster() {
+        const int flying = battle->mGoldInFlight;
         placeAllMonsters(380);
         placeMonster(0, 640);
         hit(640);
         frames(1);
-        ASSERT_EQ(battle->mGoldInFlight, 10);
+        ASSERT_EQ(battle->mGoldInFlight, flying + 10);
     }
     // Kills the boss of mission 1: its 50-gold coin flies for 2 s.
     void killTheBoss() {
@@ -80,6 +81,21 @@ TEST_F(BattleGold, TheBossCoinStillFlyingWhenTheBattleLeavesIsSaved) {
     engine::director().endNow();
     EXPECT_EQ(save::gold(0), 250);
     EXPECT_EQ(save::mission(), 2);
+}
+
+TEST_F(BattleGold, TheBackgroundSavesWhatLeavingTheStageSaves) {
+    GameScene& b = startPastCover();
+    b.mDurability = 63.5f;
+    killTheBoss();
+    killAMonster();
+    GameApplication app;
+    app.applicationDidEnterBackground();
+    EXPECT_EQ(save::gold(0), 200 + 50 + 10);
+    EXPECT_EQ(save::mission(), 2);
+    EXPECT_FLOAT_EQ(save::durability(), 63.5f);
+    EXPECT_FALSE(engine::director().isAnimating());
+    app.applicationWillEnterForeground();
+    EXPECT_TRUE(engine::director().isAnimating());
 }
 
 TEST_F(BattleGold, GoldStopsAtTheIntMaximum) {

@@ -30,6 +30,7 @@ class Probe : public engine::Scene {
         Scene::onExit();
     }
     ~Probe() override { journal->push_back(mTag + ".destroyed"); }
+    void saveProgress() override { journal->push_back(mTag + ".save"); }
     void update(float) override { journal->push_back(mTag + ".update"); }
 
   private:
@@ -134,6 +135,28 @@ TEST_F(DirectorTest, EndingLetsTheRunningSceneLeaveTheStage) {
     EXPECT_TRUE(engine::director().hasEnded());
     frames(10);
     EXPECT_EQ(frame(), 2u);
+}
+
+// The system may kill a background app without notice: every scene on the stage saves
+// first, and then no frame runs until the foreground.
+TEST_F(DirectorTest, TheBackgroundSavesEverySceneOnTheStageThenStopsTheLoop) {
+    engine::director().replaceScene(engine::makeNode<Probe>("old"));
+    frames(1);
+    engine::director().replaceScene(
+        engine::TransitionSplitCols::create(1.0, engine::makeNode<Probe>("new")));
+    frames(1);
+    log.clear();
+    engine::director().enterBackground();
+    EXPECT_EQ(log, (std::vector<std::string>{"old.save", "new.save"}));
+    const auto before = frame();
+    frames(120);
+    EXPECT_EQ(frame(), before);
+    engine::director().enterForeground();
+    frames(60);
+    EXPECT_EQ(frame(), before + 60);
+    log.clear();
+    engine::director().enterBackground();
+    EXPECT_EQ(log, (std::vector<std::string>{"new.save"}));  // the transition has ended
 }
 
 TEST_F(DirectorTest, KeyListenerDiesWithItsScene) {

@@ -87,7 +87,15 @@ TEST_F(Command, BadScriptExitsWithTwoAndTheLine) {
     RunResult r = tavenor("--script " + (dir / "s.txt").string(), dir);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(readAll(dir / "err.txt"),
-              "script:2: unknown action 'jump' (press, release or tap)\n");
+              "script:2: unknown action 'jump' (press, release, tap, background, foreground or "
+              "kill)\n");
+}
+
+TEST_F(Command, HelpNamesTheLifecycleLinesOfAScript) {
+    RunResult r = tavenor("--help", dir);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("SECONDS background|foreground"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("SECONDS kill"), std::string::npos) << r.out;
 }
 
 TEST_F(Command, BadArgumentsExitWithTwo) {

@@ -33,6 +33,24 @@ TEST(Script, EventsInTimeOrderWithTapsNamesCodesAndAndroidKeys) {
     }
 }
 
+TEST(Script, LifecycleLinesTakeNoKeyAndKeepTheirPlaceInTime) {
+    auto parsed = host::parseScript(
+        "9 kill\n"
+        "6 background   # the system takes the screen\n"
+        "7.5 foreground\n"
+        "6 tap ENTER\n",
+        kStep);
+    ASSERT_EQ(parsed.error, "");
+    using A = host::ScriptAction;
+    const std::pair<double, A> expected[] = {
+        {6, A::Background}, {6, A::Key}, {6 + kStep, A::Key}, {7.5, A::Foreground}, {9, A::Kill}};
+    ASSERT_EQ(parsed.events.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_DOUBLE_EQ(parsed.events[i].seconds, expected[i].first) << i;
+        EXPECT_EQ(parsed.events[i].action, expected[i].second) << i;
+    }
+}
+
 struct BadScript {
     const char* text;
     const char* error;
@@ -50,14 +68,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptErrors,
     ::testing::Values(
         BadScript{"1 tap BACK\n2 hold BACK\n",
-                  "script:2: unknown action 'hold' (press, release or tap)"},
+                  "script:2: unknown action 'hold' (press, release, tap, background, foreground or "
+                  "kill)"},
         BadScript{"# c\n\n1.5 tap\n", "script:3: expected SECONDS ACTION KEY, got 2 words"},
         BadScript{"x tap BACK\n", "script:1: bad time 'x'"},
         BadScript{"-1 tap BACK\n", "script:1: bad time '-1'"},
         BadScript{"1 tap BACK\n1 tap SPACE\n", "script:2: unknown key 'SPACE'"},
         BadScript{"1 tap android:x\n", "script:1: bad Android key code 'x'"},
         BadScript{"1 tap 16a\n", "script:1: bad key code '16a'"},
-        BadScript{"1 tap BACK extra\n", "script:1: expected SECONDS ACTION KEY, got 4 words"}));
+        BadScript{"1 tap BACK extra\n", "script:1: expected SECONDS ACTION KEY, got 4 words"},
+        BadScript{"1 kill BACK\n", "script:1: expected SECONDS kill, got 3 words"},
+        BadScript{"-2 background\n", "script:1: bad time '-2'"},
+        BadScript{"foreground\n", "script:1: expected SECONDS ACTION KEY, got 1 words"}));
 
 struct BadArgs {
     std::vector<std::string> args;

@@ -431,4 +431,40 @@ TEST_F(WindowCommandTest, ClosingMidBattleKeepsTheGoldOnScreen) {
     EXPECT_EQ(nlohmann::json::parse(line)["state"]["mGold"], shown + flying);
 }
 
+// SIGTERM, SIGINT and SIGHUP end the game through the director: the battle leaves the stage
+// and saves, and the status is 0.
+class WindowEndSignal : public WindowCommandTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WindowEndSignal, EndsTheGameWithItsExitSave) {
+    Child c = spawn({"--scene", "battle", "--store", path("save.db"), "--mute", "--stats",
+                     "--run-for", "100000"},
+                    "");
+    ASSERT_GT(c.pid, 0);
+    std::string seen, line;
+    while (readLine(c.err, line)) {
+        seen += line + "\n";
+        if (line.rfind("stats:", 0) == 0) {
+            break;
+        }
+    }
+    ::kill(c.pid, GetParam());
+    Finished f = wait(c, seen);
+    ASSERT_EQ(f.status, 0) << f.err;
+    Finished after = run({"--headless", "--scene", "title", "--store", path("save.db"), "--dump-at",
+                          "0", "--dump-file", path("after.jsonl")},
+                         "");
+    ASSERT_EQ(after.status, 0) << after.err;
+    std::ifstream in(path("after.jsonl"));
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_NE(ss.str().find("\"GameMission\""), std::string::npos) << ss.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, WindowEndSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) {
+                             return std::string(info.param == SIGTERM  ? "SIGTERM"
+                                                : info.param == SIGINT ? "SIGINT"
+                                                                       : "SIGHUP");
+                         });
+
 }  // namespace
