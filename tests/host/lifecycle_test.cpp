@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -110,9 +111,11 @@ bool killed(const Finished& f) {
 class Lifecycle : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The process id keeps runs of several checkouts on one machine apart.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         dir = fs::path(::testing::TempDir()) /
-              ("tavenor-life-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("tavenor-life-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
