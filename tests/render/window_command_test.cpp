@@ -174,6 +174,29 @@ class WindowCommandTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
     std::string path(const std::string& name) const { return (dir / name).string(); }
+    // Reads the child's stderr up to its first counter line, which comes after a second of
+    // frames; returns what it read.
+    static std::string readUntilStats(const Child& c) {
+        std::string seen, line;
+        while (readLine(c.err, line)) {
+            seen += line + "\n";
+            if (line.rfind("stats:", 0) == 0) {
+                break;
+            }
+        }
+        return seen;
+    }
+    // The first dump of a fresh headless run on the same store: what the last run saved.
+    std::string dumpOfTheNextRun() {
+        Finished after = run({"--headless", "--scene", "title", "--store", path("save.db"),
+                              "--dump-at", "0", "--dump-file", path("after.jsonl")},
+                             "");
+        EXPECT_EQ(after.status, 0) << after.err;
+        std::ifstream in(path("after.jsonl"));
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
 
     fs::path dir;
 };
@@ -287,14 +310,7 @@ TEST_F(WindowCommandTest, ClosingEndsTheGameAndKeepsWhatItSaved) {
                      "--dump-at", "end", "--dump-file", path("dump.jsonl")},
                     x.display());
     ASSERT_GT(c.pid, 0);
-    // The first counter line comes after a second of frames.
-    std::string seen, line;
-    while (readLine(c.err, line)) {
-        seen += line + "\n";
-        if (line.rfind("stats:", 0) == 0) {
-            break;
-        }
-    }
+    std::string seen = readUntilStats(c);
     ::kill(c.pid, SIGTERM);
     Finished f = wait(c, seen);
     ASSERT_EQ(f.status, 0) << f.err;
@@ -305,14 +321,8 @@ TEST_F(WindowCommandTest, ClosingEndsTheGameAndKeepsWhatItSaved) {
     EXPECT_NE(end.find("\"scene\":\"GameScene\""), std::string::npos) << end;
 
     // A fresh run on the same store finds what the battle wrote on leaving.
-    Finished after = run({"--headless", "--scene", "title", "--store", path("save.db"), "--dump-at",
-                          "0", "--dump-file", path("after.jsonl")},
-                         "");
-    ASSERT_EQ(after.status, 0) << after.err;
-    std::ifstream in(path("after.jsonl"));
-    std::stringstream ss;
-    ss << in.rdbuf();
-    EXPECT_NE(ss.str().find("\"GameMission\""), std::string::npos) << ss.str();
+    std::string after = dumpOfTheNextRun();
+    EXPECT_NE(after.find("\"GameMission\""), std::string::npos) << after;
 }
 
 // The battle as a player sees it: at 6 s with a fixed seed, and half a second after Back
@@ -440,24 +450,12 @@ TEST_P(WindowEndSignal, EndsTheGameWithItsExitSave) {
                      "--run-for", "100000"},
                     "");
     ASSERT_GT(c.pid, 0);
-    std::string seen, line;
-    while (readLine(c.err, line)) {
-        seen += line + "\n";
-        if (line.rfind("stats:", 0) == 0) {
-            break;
-        }
-    }
+    std::string seen = readUntilStats(c);
     ::kill(c.pid, GetParam());
     Finished f = wait(c, seen);
     ASSERT_EQ(f.status, 0) << f.err;
-    Finished after = run({"--headless", "--scene", "title", "--store", path("save.db"), "--dump-at",
-                          "0", "--dump-file", path("after.jsonl")},
-                         "");
-    ASSERT_EQ(after.status, 0) << after.err;
-    std::ifstream in(path("after.jsonl"));
-    std::stringstream ss;
-    ss << in.rdbuf();
-    EXPECT_NE(ss.str().find("\"GameMission\""), std::string::npos) << ss.str();
+    std::string after = dumpOfTheNextRun();
+    EXPECT_NE(after.find("\"GameMission\""), std::string::npos) << after;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, WindowEndSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
