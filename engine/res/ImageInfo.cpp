@@ -1,10 +1,13 @@
 #include "engine/res/ImageInfo.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <unordered_map>
+
+#include "engine/res/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -44,10 +47,84 @@ ImageInfo fail(std::string what) {
     return info;
 }
 
-ImageInfo parsePng(std::string_view b) {
+std::atomic<int> sSizeLimit{kHeadlessPictureLimit};
+
+// The picture's bytes, asked for piece by piece so that a file is never read whole.
+class Bytes {
+  public:
+    virtual ~Bytes() = default;
+    virtual std::uint64_t size() const = 0;
+    // Up to n bytes from `at` (fewer at the end, or where the file cannot be read).
+    virtual std::string_view read(std::uint64_t at, size_t n) = 0;
+};
+
+class MemoryBytes : public Bytes {
+  public:
+    explicit MemoryBytes(std::string_view b) : mBytes(b) {}
+    std::uint64_t size() const override { return mBytes.size(); }
+    std::string_view read(std::uint64_t at, size_t n) override {
+        return at >= mBytes.size() ? std::string_view() : mBytes.substr(at, n);
+    }
+
+  private:
+    std::string_view mBytes;
+};
+
+// Keeps one small window of the file: headers are read a few bytes at a time, mostly forward.
+class FileBytes : public Bytes {
+  public:
+    explicit FileBytes(const std::string& path) : mIn(path, std::ios::binary) {
+        if (mIn) {
+            mIn.seekg(0, std::ios::end);
+            auto end = mIn.tellg();
+            mSize = end < 0 ? 0 : static_cast<std::uint64_t>(end);
+        }
+    }
+    bool opened() const { return static_cast<bool>(mIn); }
+    std::uint64_t size() const override { return mSize; }
+    std::string_view read(std::uint64_t at, size_t n) override {
+        if (at >= mSize) {
+            return {};
+        }
+        n = static_cast<size_t>(std::min<std::uint64_t>(n, mSize - at));
+        if (at < mStart || at + n > mStart + mWindow.size()) {
+            mWindow.resize(static_cast<size_t>(std::min<std::uint64_t>(kWindow, mSize - at)));
+            mIn.clear();
+            mIn.seekg(static_cast<std::streamoff>(at));
+            mIn.read(mWindow.data(), static_cast<std::streamsize>(mWindow.size()));
+            mWindow.resize(static_cast<size_t>(std::max<std::streamsize>(mIn.gcount(), 0)));
+            mStart = at;
+        }
+        return std::string_view(mWindow).substr(static_cast<size_t>(at - mStart), n);
+    }
+
+  private:
+    static constexpr size_t kWindow = 4096;
+    std::ifstream mIn;
+    std::uint64_t mSize = 0;
+    std::uint64_t mStart = 0;
+    std::string mWindow;
+};
+
+// The size a header gives, refused before anything decodes it when no texture can hold it.
+ImageInfo sized(std::uint32_t width, std::uint32_t height, const char* kind) {
+    auto limit = static_cast<std::uint32_t>(sSizeLimit.load());
+    if (width > limit || height > limit) {
+        return fail(std::string(kind) + " is " + std::to_string(width) + " x " +
+                    std::to_string(height) + " pixels, larger than the " + std::to_string(limit) +
+                    " x " + std::to_string(limit) + " a texture can hold");
+    }
+    ImageInfo info;
+    info.width = static_cast<int>(width);
+    info.height = static_cast<int>(height);
+    return info;
+}
+
+ImageInfo parsePng(Bytes& in) {
     // Signature (8), then the IHDR chunk: length (4), type (4), 13 bytes of data, CRC (4).
+    std::string_view b = in.read(0, 33);
     if (b.size() < 33) {
-        return fail("truncated PNG: " + std::to_string(b.size()) + " bytes, no complete IHDR");
+        return fail("truncated PNG: " + std::to_string(in.size()) + " bytes, no complete IHDR");
     }
     if (be32(b, 8) != 13 || b.substr(12, 4) != "IHDR") {
         return fail("PNG does not start with an IHDR chunk");
@@ -55,17 +132,15 @@ ImageInfo parsePng(std::string_view b) {
     if (crc32(b.substr(12, 17)) != be32(b, 29)) {
         return fail("PNG IHDR checksum mismatch (damaged header)");
     }
+    std::uint32_t width = be32(b, 16), height = be32(b, 20);
     // A file cut anywhere after the header loses its closing IEND chunk.
-    if (b.size() < 45 || b.substr(b.size() - 8, 4) != "IEND") {
+    if (in.size() < 45 || in.read(in.size() - 8, 4) != "IEND") {
         return fail("truncated PNG: no IEND chunk at the end");
     }
-    ImageInfo info;
-    info.width = static_cast<int>(be32(b, 16));
-    info.height = static_cast<int>(be32(b, 20));
-    if (info.width <= 0 || info.height <= 0) {
+    if (width == 0 || height == 0 || width > 0x7FFFFFFFu || height > 0x7FFFFFFFu) {
         return fail("PNG has a zero or oversized dimension");
     }
-    return info;
+    return sized(width, height, "PNG");
 }
 
 bool isStartOfFrame(unsigned marker) {
@@ -73,16 +148,18 @@ bool isStartOfFrame(unsigned marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-ImageInfo parseJpeg(std::string_view b) {
-    size_t pos = 2;
+ImageInfo parseJpeg(Bytes& in) {
+    const std::uint64_t size = in.size();
+    std::uint64_t pos = 2;
     while (true) {
-        if (pos + 4 > b.size()) {
+        std::string_view m = in.read(pos, 4);
+        if (m.size() < 4) {
             return fail("truncated JPEG: no frame header (SOF) found");
         }
-        if (static_cast<std::uint8_t>(b[pos]) != 0xFF) {
+        if (static_cast<std::uint8_t>(m[0]) != 0xFF) {
             return fail("damaged JPEG: expected a marker at byte " + std::to_string(pos));
         }
-        unsigned marker = static_cast<std::uint8_t>(b[pos + 1]);
+        unsigned marker = static_cast<std::uint8_t>(m[1]);
         if (marker == 0xFF) {  // fill byte
             ++pos;
             continue;
@@ -94,8 +171,8 @@ ImageInfo parseJpeg(std::string_view b) {
         if (marker == 0xD9 || marker == 0xDA) {
             return fail("JPEG has no frame header (SOF) before its image data");
         }
-        unsigned length = be16(b, pos + 2);
-        if (length < 2 || pos + 2 + length > b.size()) {
+        unsigned length = be16(m, 2);
+        if (length < 2 || pos + 2 + length > size) {
             return fail("truncated JPEG: segment at byte " + std::to_string(pos) +
                         " runs past the end");
         }
@@ -103,39 +180,58 @@ ImageInfo parseJpeg(std::string_view b) {
             if (length < 7) {
                 return fail("damaged JPEG: frame header too short");
             }
-            ImageInfo info;
-            info.height = static_cast<int>(be16(b, pos + 5));
-            info.width = static_cast<int>(be16(b, pos + 7));
-            if (info.width == 0 || info.height == 0) {
+            std::string_view f = in.read(pos, 9);
+            if (f.size() < 9) {
+                return fail("truncated JPEG: no frame header (SOF) found");
+            }
+            std::uint32_t height = be16(f, 5), width = be16(f, 7);
+            if (width == 0 || height == 0) {
                 return fail("JPEG has a zero dimension");
             }
             // A file cut in its image data loses the closing end-of-image marker.
-            if (b.size() < 2 || static_cast<std::uint8_t>(b[b.size() - 2]) != 0xFF ||
-                static_cast<std::uint8_t>(b[b.size() - 1]) != 0xD9) {
+            std::string_view end = in.read(size - 2, 2);
+            if (end.size() < 2 || static_cast<std::uint8_t>(end[0]) != 0xFF ||
+                static_cast<std::uint8_t>(end[1]) != 0xD9) {
                 return fail("truncated JPEG: no end-of-image marker");
             }
-            return info;
+            return sized(width, height, "JPEG");
         }
         pos += 2 + length;
     }
 }
 
-}  // namespace
-
-ImageInfo parseImageHeader(std::string_view bytes) {
+ImageInfo parseHeader(Bytes& in) {
     static constexpr std::string_view kPng("\x89PNG\r\n\x1a\n", 8);
-    if (bytes.substr(0, 8) == kPng) {
-        return parsePng(bytes);
+    std::string_view start = in.read(0, 8);
+    if (start == kPng) {
+        return parsePng(in);
     }
-    if (bytes.size() >= 3 && static_cast<std::uint8_t>(bytes[0]) == 0xFF &&
-        static_cast<std::uint8_t>(bytes[1]) == 0xD8 &&
-        static_cast<std::uint8_t>(bytes[2]) == 0xFF) {
-        return parseJpeg(bytes);
+    if (start.size() >= 3 && static_cast<std::uint8_t>(start[0]) == 0xFF &&
+        static_cast<std::uint8_t>(start[1]) == 0xD8 &&
+        static_cast<std::uint8_t>(start[2]) == 0xFF) {
+        return parseJpeg(in);
     }
-    if (bytes.empty()) {
+    if (in.size() == 0) {
         return fail("empty file, not a picture");
     }
     return fail("not a PNG or JPEG picture");
+}
+
+}  // namespace
+
+void setPictureSizeLimit(int side) {
+    sSizeLimit = side > 0 ? side : kHeadlessPictureLimit;
+    clearImageInfoCache();
+    files().forgetLookups();  // the pictures kept by name were checked against the old limit
+}
+
+int pictureSizeLimit() {
+    return sSizeLimit;
+}
+
+ImageInfo parseImageHeader(std::string_view bytes) {
+    MemoryBytes in(bytes);
+    return parseHeader(in);
 }
 
 namespace {
@@ -151,14 +247,8 @@ std::shared_ptr<const ImageInfo> imageInfo(const std::string& resolvedPath) {
         return it->second;
     }
     ImageInfo info;
-    std::ifstream in(resolvedPath, std::ios::binary);
-    if (!in) {
-        info = fail("cannot be opened");
-    } else {
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        info = parseImageHeader(ss.str());
-    }
+    FileBytes in(resolvedPath);
+    info = in.opened() ? parseHeader(in) : fail("cannot be opened");
     info.path = resolvedPath;
     auto shared = std::make_shared<const ImageInfo>(std::move(info));
     c.emplace(resolvedPath, shared);

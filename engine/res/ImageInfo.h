@@ -16,10 +16,18 @@ struct ImageInfo {
 };
 
 // Reads the size of a PNG (IHDR) or a baseline or progressive JPEG (SOF marker) from its
-// bytes. A picture cut short or damaged gives an error naming what is wrong.
+// bytes. A picture cut short or damaged, or larger than the size limit, gives an error naming
+// what is wrong.
 ImageInfo parseImageHeader(std::string_view bytes);
 
-// The header of the file at this resolved path, read once and kept by path.
+// The largest side a picture may have: what the renderer's textures hold, so that a header
+// claiming more is refused before a decoder allocates for it. The renderer sets it.
+inline constexpr int kHeadlessPictureLimit = 8192;
+void setPictureSizeLimit(int side);  // 0 or less: back to kHeadlessPictureLimit
+int pictureSizeLimit();
+
+// The header of the file at this resolved path, read once and kept by path; only the bytes
+// the header check needs are read.
 std::shared_ptr<const ImageInfo> imageInfo(const std::string& resolvedPath);
 void clearImageInfoCache();
 

@@ -11,6 +11,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/res/BMFont.h"
 #include "engine/res/CsbFile.h"
+#include "engine/res/ImageInfo.h"
 #include "engine/res/SpriteFrameCache.h"
 #include "tests/resources/ResourceTest.h"
 
@@ -119,6 +120,117 @@ TEST(BadNumbers, FontNumbersMustBeFiniteAndInRange) {
         EXPECT_EQ(BMFont::parse(edited(good, e), fntPath, error), nullptr) << e.to;
         EXPECT_NE(error.find(e.fault), std::string::npos) << e.to << ": " << error;
     }
+}
+
+std::uint32_t crc(std::string_view data) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (char ch : data) {
+        c ^= static_cast<std::uint8_t>(ch);
+        for (int k = 0; k < 8; ++k) {
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        }
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::string be32(std::uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+            static_cast<char>(v)};
+}
+
+std::string chunk(std::string_view type, std::string_view data) {
+    std::string body = std::string(type) + std::string(data);
+    return be32(static_cast<std::uint32_t>(data.size())) + body + be32(crc(body));
+}
+
+// A PNG with a good header claiming this size and no pixels at all.
+std::string pngClaiming(std::uint32_t w, std::uint32_t h) {
+    std::string ihdr = be32(w) + be32(h) + std::string("\x08\x06\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IEND", "");
+}
+
+std::string jpegClaiming(unsigned w, unsigned h) {
+    std::string b = "\xFF\xD8\xFF\xC0";
+    for (unsigned v : {11u, 0x0800u | (h >> 8), (h & 0xFF) << 8 | (w >> 8), (w & 0xFF) << 8 | 1u}) {
+        b += static_cast<char>(v >> 8);
+        b += static_cast<char>(v & 0xFF);
+    }
+    return b + std::string("\x11\x00\xFF\xD9", 4);
+}
+
+class HugePictures : public restest::ResourceTest {
+  protected:
+    void TearDown() override {
+        setPictureSizeLimit(0);
+        ResourceTest::TearDown();
+    }
+};
+
+// A 45-byte PNG claiming 30000 x 30000 made the desktop decoder allocate 3.6 GB.
+TEST_F(HugePictures, AreRefusedFromTheHeaderAboveTheTextureLimit) {
+    struct Case {
+        std::string bytes;
+        const char* error;  // empty: accepted
+    };
+    const Case headless[] = {
+        {pngClaiming(30000, 30000),
+         "PNG is 30000 x 30000 pixels, larger than the 8192 x 8192 a texture can hold"},
+        {pngClaiming(8193, 1), "PNG is 8193 x 1 pixels, larger than the 8192 x 8192"},
+        {pngClaiming(1, 8193), "PNG is 1 x 8193 pixels, larger than the 8192 x 8192"},
+        {pngClaiming(8192, 8192), ""},
+        {pngClaiming(0x80000000u, 4), "PNG has a zero or oversized dimension"},
+        {jpegClaiming(9000, 16), "JPEG is 9000 x 16 pixels, larger than the 8192 x 8192"},
+        {jpegClaiming(65535, 65535), "JPEG is 65535 x 65535 pixels, larger than the 8192"},
+        {jpegClaiming(8192, 300), ""},
+    };
+    EXPECT_EQ(pictureSizeLimit(), 8192);
+    for (const Case& c : headless) {
+        ImageInfo info = parseImageHeader(c.bytes);
+        EXPECT_EQ(info.error.substr(0, std::strlen(c.error)), c.error);
+        EXPECT_EQ(info.ok(), *c.error == 0) << info.error;
+    }
+    // A renderer whose textures hold 16384.
+    setPictureSizeLimit(16384);
+    EXPECT_TRUE(parseImageHeader(pngClaiming(10000, 16384)).ok());
+    EXPECT_EQ(parseImageHeader(pngClaiming(30000, 30000)).error,
+              "PNG is 30000 x 30000 pixels, larger than the 16384 x 16384 a texture can hold");
+}
+
+TEST_F(HugePictures, ASpriteOfOneIsThePlaceholderWithALogLine) {
+    fs::path dir = fs::path(::testing::TempDir()) / "tavenor-huge-picture";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "huge.png", std::ios::binary) << pngClaiming(30000, 30000);
+    files().setRoot(dir.string());
+    auto sprite = Sprite::create("huge.png");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("picture \"huge.png\""), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("larger than the 8192 x 8192"), std::string::npos) << log[0];
+    EXPECT_TRUE(drawn(*sprite).images.at(0).placeholder);
+    fs::remove_all(dir);
+}
+
+// The check reads the header and the last bytes only: a sparse 64 GiB file costs nothing
+// (reading it whole would exhaust memory).
+TEST_F(HugePictures, TheHeaderCheckReadsOnlyWhatItNeeds) {
+    fs::path file = fs::path(::testing::TempDir()) / "tavenor-sparse.png";
+    std::string png = pngClaiming(8, 4);
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << png.substr(0, 33);
+    }
+    const std::uintmax_t size = std::uintmax_t{64} << 30;
+    fs::resize_file(file, size);
+    {
+        std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(static_cast<std::streamoff>(size - 12));
+        out << png.substr(33);
+    }
+    auto info = imageInfo(file.string());
+    EXPECT_TRUE(info->ok()) << info->error;
+    EXPECT_EQ(info->width, 8);
+    EXPECT_EQ(info->height, 4);
+    fs::remove(file);
 }
 
 class AtlasNumbers : public restest::ResourceTest {

@@ -5,6 +5,7 @@
 
 #include "engine/director/Transition.h"
 #include "engine/render/gl/TextRaster.h"
+#include "engine/res/ImageInfo.h"
 #include "engine/view/GLView.h"
 
 namespace engine::gl {
@@ -126,11 +127,13 @@ bool GLRenderer::init(bool es, std::string& error) {
 
     GLint maxSize = 0;
     mGl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    setPictureSizeLimit(maxSize);  // larger headers are refused before any decoding
     mTextures = std::make_unique<TextureCache>(mGl, std::min(kPageSize, std::max(maxSize, 256)));
     return true;
 }
 
 GLRenderer::~GLRenderer() {
+    setPictureSizeLimit(0);
     mTextures.reset();
     if (mVertexBuffer) {
         mGl.DeleteBuffers(1, &mVertexBuffer);
