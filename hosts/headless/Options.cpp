@@ -10,7 +10,7 @@ namespace {
 
 std::optional<double> parseSeconds(const std::string& s) {
     auto v = engine::parseNumber(s);
-    if (!v || *v < 0) {
+    if (!v || *v < 0 || *v > kMaxGameSeconds) {
         return std::nullopt;
     }
     return v;
@@ -47,8 +47,8 @@ std::optional<long long> parseLocalTime(const std::string& text) {
         consumed != 19) {
         return std::nullopt;
     }
-    if (tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour > 23 ||
-        tm.tm_min > 59 || tm.tm_sec > 60) {
+    if (tm.tm_year < 1970 || tm.tm_year > 9999 || tm.tm_mon < 1 || tm.tm_mon > 12 ||
+        tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour > 23 || tm.tm_min > 59 || tm.tm_sec > 60) {
         return std::nullopt;
     }
     int day = tm.tm_mday;
@@ -115,7 +115,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 o.seed = *n;
             } else if (a == "--now") {
                 if (!parseLocalTime(*v)) {
-                    return fail("--now needs YYYY-MM-DDTHH:MM:SS, not '" + *v + "'");
+                    return fail("--now needs YYYY-MM-DDTHH:MM:SS from 1970 to 9999, not '" + *v +
+                                "'");
                 }
                 o.now = *v;
             } else if (a == "--script") {
@@ -123,7 +124,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             } else if (a == "--run-for") {
                 auto s = parseSeconds(*v);
                 if (!s) {
-                    return fail("--run-for needs seconds, not '" + *v + "'");
+                    return fail("--run-for needs seconds from 0 to 864000 (10 days), not '" + *v +
+                                "'");
                 }
                 o.runFor = *s;
             } else if (a == "--dump-at") {
@@ -132,7 +134,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 } else if (auto s = parseSeconds(*v)) {
                     o.dumps.push_back({*s, false});
                 } else {
-                    return fail("--dump-at needs seconds or 'end', not '" + *v + "'");
+                    return fail("--dump-at needs seconds from 0 to 864000 or 'end', not '" + *v +
+                                "'");
                 }
             } else if (a == "--dump-file") {
                 o.dumpFile = *v;

@@ -45,10 +45,14 @@ struct ParseResult {
     std::string error;  // empty when the command line is good
 };
 
+// The game time a run may reach, 10 days: no time on the command line or in a script keeps
+// a run going for ever.
+inline constexpr double kMaxGameSeconds = 10 * 24 * 3600;
+
 ParseResult parseOptions(const std::vector<std::string>& args);
 const char* usage();
 
-// "YYYY-MM-DDTHH:MM:SS" as local time, or nothing when malformed.
+// "YYYY-MM-DDTHH:MM:SS" as local time, years 1970 to 9999, or nothing when malformed.
 std::optional<long long> parseLocalTime(const std::string& text);
 
 }  // namespace host

@@ -79,7 +79,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"1 tap BACK extra\n", "script:1: expected SECONDS ACTION KEY, got 4 words"},
         BadScript{"1 kill BACK\n", "script:1: expected SECONDS kill, got 3 words"},
         BadScript{"-2 background\n", "script:1: bad time '-2'"},
-        BadScript{"foreground\n", "script:1: expected SECONDS ACTION KEY, got 1 words"}));
+        BadScript{"foreground\n", "script:1: expected SECONDS ACTION KEY, got 1 words"},
+        BadScript{
+            "\n\n \t\n1 tap BACK\r\n2 tap\x0b BACK\n3 hop BACK\n",
+            "script:6: unknown action 'hop' (press, release, tap, background, foreground or kill)"},
+        // A time that would never come kept the run going for ever.
+        BadScript{"1e308 tap BACK\n", "script:1: time '1e308' is past the 864000 s a run may last"},
+        BadScript{"864000.5 tap BACK\n",
+                  "script:1: time '864000.5' is past the 864000 s a run may last"},
+        BadScript{"nan tap BACK\n", "script:1: bad time 'nan'"},
+        // Control bytes reached the terminal raw.
+        BadScript{"1 tap \x1b[2J\x1b]0;owned\x07\n",
+                  "script:1: unknown key '\\x1b[2J\\x1b]0;owned\\x07'"},
+        BadScript{"1 \x08\x08press BACK\n",
+                  "script:1: unknown action '\\x08\\x08press' (press, release, tap, background, "
+                  "foreground or kill)"},
+        BadScript{"1\x7f tap BACK\n", "script:1: bad time '1\\x7f'"},
+        BadScript{"1 tap android:\x1b\n", "script:1: bad Android key code '\\x1b'"},
+        BadScript{"1 tap 1\x9b"
+                  "2J\n",
+                  "script:1: bad key code '1\\x9b2J'"},
+        BadScript{"1 tap a\\x1b\n", "script:1: unknown key 'a\\\\x1b'"},
+        BadScript{"1 tap \xe4\xb8\xad\n", "script:1: unknown key '\\xe4\\xb8\\xad'"}));
+
+TEST(Script, AnEventAtTheLastAllowedTimeAndALastLineWithoutANewline) {
+    auto parsed = host::parseScript("864000 press BACK\n5 tap ENTER", kStep);
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.events.size(), 3u);
+    EXPECT_EQ(parsed.events[0].line, 2);
+    EXPECT_EQ(parsed.events[2].seconds, 864000);
+    EXPECT_EQ(parsed.events[2].line, 1);
+}
 
 struct BadArgs {
     std::vector<std::string> args;
@@ -99,11 +129,36 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--seed"}, "--seed needs a value"},
         BadArgs{{"--seed", "-3"}, "--seed needs a whole number from 0 to 4294967295, not '-3'"},
         BadArgs{{"--now", "2026-02-31T10:00:00"},
-                "--now needs YYYY-MM-DDTHH:MM:SS, not '2026-02-31T10:00:00'"},
-        BadArgs{{"--dump-at", "soon"}, "--dump-at needs seconds or 'end', not 'soon'"},
+                "--now needs YYYY-MM-DDTHH:MM:SS from 1970 to 9999, not '2026-02-31T10:00:00'"},
+        BadArgs{{"--now", "0000-06-01T10:00:00"},
+                "--now needs YYYY-MM-DDTHH:MM:SS from 1970 to 9999, not '0000-06-01T10:00:00'"},
+        BadArgs{{"--now", "-001-06-01T10:00:00"},
+                "--now needs YYYY-MM-DDTHH:MM:SS from 1970 to 9999, not '-001-06-01T10:00:00'"},
+        BadArgs{{"--now", "1969-12-30T10:00:00"},
+                "--now needs YYYY-MM-DDTHH:MM:SS from 1970 to 9999, not '1969-12-30T10:00:00'"},
+        BadArgs{{"--now", "+999-06-01T10:00:00"},
+                "--now needs YYYY-MM-DDTHH:MM:SS from 1970 to 9999, not '+999-06-01T10:00:00'"},
+        BadArgs{{"--dump-at", "soon"},
+                "--dump-at needs seconds from 0 to 864000 or 'end', not 'soon'"},
+        BadArgs{{"--dump-at", "1e308"},
+                "--dump-at needs seconds from 0 to 864000 or 'end', not '1e308'"},
+        BadArgs{{"--run-for", "1e308"},
+                "--run-for needs seconds from 0 to 864000 (10 days), not '1e308'"},
+        BadArgs{{"--run-for", "864001"},
+                "--run-for needs seconds from 0 to 864000 (10 days), not '864001'"},
+        BadArgs{{"--screenshot-at", "1e308=a.png"},
+                "--screenshot-at needs SECONDS=FILE.png, not '1e308=a.png'"},
         BadArgs{{"--window", "800"}, "--window needs WxH (64 to 16384 each), not '800'"},
         BadArgs{{"--screenshot-at", "3"}, "--screenshot-at needs SECONDS=FILE.png, not '3'"},
         BadArgs{{"--frobnicate"}, "unknown argument '--frobnicate'"}));
+
+TEST(Options, TheLimitsThemselvesAreAccepted) {
+    auto r = host::parseOptions(
+        {"--run-for", "864000", "--dump-at", "864000", "--now", "9999-12-31T23:59:59"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.runFor, 864000);
+    EXPECT_TRUE(host::parseLocalTime("1970-01-02T00:00:00"));
+}
 
 TEST(Options, GoodCommandLine) {
     auto r = host::parseOptions({"--headless", "--scene", "battle", "--seed", "7", "--dump-at", "6",
