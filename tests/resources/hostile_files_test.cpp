@@ -1,5 +1,7 @@
 // Files made to hurt the loaders: deep trees, huge pictures, numbers that are not numbers and
 // names that point outside the resource tree.
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -280,7 +282,9 @@ class EscapingNames : public restest::ResourceTest {
   protected:
     void SetUp() override {
         ResourceTest::SetUp();
-        dir = fs::path(::testing::TempDir()) / "tavenor-escaping-names";
+        // Two tests share this fixture and may run at once.
+        dir = fs::path(::testing::TempDir()) /
+              ("tavenor-escaping-names-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "root" / "fonts");
         fs::create_directories(dir / "secret");
