@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     }
     const host::Options& options = parsed.options;
     if (options.help) {
-        std::fputs(host::usage(), stdout);
+        std::fputs(host::help(), stdout);
         return 0;
     }
     if (options.version) {

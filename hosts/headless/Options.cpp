@@ -28,14 +28,19 @@ std::optional<T> parseWhole(const std::string& s) {
 
 }  // namespace
 
+extern const char kHelpText[];  // hosts/headless/help.txt, built into the binary
+
+const char* help() {
+    return kHelpText;
+}
+
 const char* usage() {
-    return "usage: tavenor [--headless] [--scene title|hub|battle] [--store PATH] [--assets DIR]\n"
-           "               [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--script FILE|-]\n"
-           "               [--run-for SECONDS] [--dump-at SECONDS|end]... [--dump-file FILE]\n"
-           "               [--log-file FILE] [--screenshot-at SECONDS=FILE.png]...\n"
-           "               [--window WxH] [--fullscreen] [--mute] [--stats] [--help] [--version]\n"
-           "script lines: SECONDS press|release|tap KEY, SECONDS background|foreground (the clock\n"
-           "goes on, no frame runs), SECONDS kill (ends the process at once with SIGKILL)\n";
+    // The synopsis is the help text's first block.
+    static const std::string synopsis = [] {
+        std::string all = kHelpText;
+        return all.substr(0, all.find("\n\n") + 1);
+    }();
+    return synopsis.c_str();
 }
 
 std::optional<long long> parseLocalTime(const std::string& text) {

@@ -50,7 +50,9 @@ struct ParseResult {
 inline constexpr double kMaxGameSeconds = 10 * 24 * 3600;
 
 ParseResult parseOptions(const std::vector<std::string>& args);
+// The command's synopsis, and the whole --help text (which the man page is made from).
 const char* usage();
+const char* help();
 
 // "YYYY-MM-DDTHH:MM:SS" as local time, years 1970 to 9999, or nothing when malformed.
 std::optional<long long> parseLocalTime(const std::string& text);
