@@ -1,7 +1,7 @@
-// assetgen [--wav FILE] [--names-md FILE] [--sheets DIR] [--mockups DIR] OUTDIR
+// assetgen [--wav FILE] [--names-md FILE] [--sheets DIR] [--mockups DIR] [--icons DIR] OUTDIR
 // Writes the game's whole resource tree into OUTDIR (which should be empty), the music
 // loop as WAV for the encoder (default OUTDIR/../bg.wav), and checks that every name the
-// game looks up is found the way the game finds it.
+// game looks up is found the way the game finds it. --icons writes the desktop icons there.
 
 #include <cstdio>
 #include <cstring>
@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "Icon.h"
 #include "Mockups.h"
 #include "Music.h"
 #include "Names.h"
@@ -22,9 +23,9 @@ using namespace assetgen;
 namespace {
 
 int usage() {
-    std::fprintf(
-        stderr,
-        "usage: assetgen [--wav FILE] [--names-md FILE] [--sheets DIR] [--mockups DIR] OUTDIR\n");
+    std::fprintf(stderr,
+                 "usage: assetgen [--wav FILE] [--names-md FILE] [--sheets DIR] [--mockups DIR] "
+                 "[--icons DIR] OUTDIR\n");
     return 2;
 }
 
@@ -45,7 +46,7 @@ void writeNamesTable(const std::string& path, const Output& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string wav, namesMd, sheets, mockups, dir;
+    std::string wav, namesMd, sheets, mockups, icons, dir;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--wav") && i + 1 < argc)
             wav = argv[++i];
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
             namesMd = argv[++i];
         else if (!std::strcmp(argv[i], "--mockups") && i + 1 < argc)
             mockups = argv[++i];
+        else if (!std::strcmp(argv[i], "--icons") && i + 1 < argc)
+            icons = argv[++i];
         else if (!std::strcmp(argv[i], "--sheets") && i + 1 < argc)
             sheets = argv[++i];
         else if (argv[i][0] == '-')
@@ -102,6 +105,10 @@ int main(int argc, char** argv) {
         writeContactSheets(out, sheets);
     if (!mockups.empty())
         writeMockups(out, mockups);
+    if (!icons.empty() && !writeIcons(icons, "org.tavenor.Tavenor")) {
+        std::fprintf(stderr, "assetgen: cannot write the icons in %s\n", icons.c_str());
+        return 1;
+    }
 
     std::map<std::string, std::pair<int, long>> kinds;
     for (const auto& [rel, size] : out.files()) {
