@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -75,6 +76,21 @@ std::string writeFixtures() {
     }
     picture(dir, "bar.png", 200, 20, [](int x, int) { return solid(255 - x, x + 55, 40); });
     picture(dir, "green.png", 64, 64, [](int, int) { return solid(0, 200, 0); });
+    // A border 20 pixels wide whose inner edge fades out over 4 pixels; see-through inside.
+    picture(dir, "border.png", 400, 300, [](int x, int y) {
+        int in = std::min({x, y, 399 - x, 299 - y});
+        int a = in < 16 ? 255 : in < 20 ? (20 - in) * 60 : 0;
+        return Rgba{200, 180, 60, a};
+    });
+    // A panel with soft round corners, opaque inside.
+    picture(dir, "panel.png", 300, 200, [](int x, int y) {
+        double cx = std::clamp(x + 0.5, 12.0, 288.0), cy = std::clamp(y + 0.5, 12.0, 188.0);
+        double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+        int a = static_cast<int>(std::clamp(12 - d, 0.0, 1.0) * 255);
+        return Rgba{90 + x / 4, 40, 120 + y / 4, a};
+    });
+    // One translucent colour, as a full-screen dim is drawn.
+    picture(dir, "dim.png", 64, 64, [](int, int) { return Rgba{16, 16, 48, 160}; });
     picture(dir, "blue.png", 64, 64, [](int, int) { return solid(0, 0, 220); });
     picture(dir, "marker.png", 16, 16, [](int, int) { return solid(255, 0, 0); });
     // Four frames side by side, as a frame animation cuts them.

@@ -25,23 +25,29 @@ constexpr const char* kVertexBody = R"(
 attribute vec2 aPos;
 attribute vec2 aUV;
 attribute vec4 aColor;
+attribute vec4 aAdd;
 uniform vec4 uMap;  // clip = design * uMap.xy + uMap.zw
 varying vec2 vUV;
 varying vec4 vColor;
+varying vec4 vAdd;
 void main() {
     gl_Position = vec4(aPos * uMap.xy + uMap.zw, 0.0, 1.0);
     vUV = aUV;
     vColor = aColor;
+    vAdd = aAdd;
 }
 )";
 
-// Textures and colours are premultiplied by alpha.
+// Textures and colours are premultiplied by alpha. vAdd is a folded wash's colour, added in
+// proportion to what the fragment covers.
 constexpr const char* kFragmentBody = R"(
 uniform sampler2D uTex;
 varying vec2 vUV;
 varying vec4 vColor;
+varying vec4 vAdd;
 void main() {
-    gl_FragColor = texture2D(uTex, vUV) * vColor;
+    vec4 c = texture2D(uTex, vUV) * vColor;
+    gl_FragColor = vec4(c.rgb + c.a * vAdd.rgb, c.a);
 }
 )";
 
@@ -98,6 +104,7 @@ bool GLRenderer::init(bool es, std::string& error) {
     mGl.BindAttribLocation(mProgram, 0, "aPos");
     mGl.BindAttribLocation(mProgram, 1, "aUV");
     mGl.BindAttribLocation(mProgram, 2, "aColor");
+    mGl.BindAttribLocation(mProgram, 3, "aAdd");
     mGl.LinkProgram(mProgram);
     mGl.DeleteShader(vs);
     mGl.DeleteShader(fs);
@@ -148,7 +155,6 @@ GLRenderer::~GLRenderer() {
 
 void GLRenderer::beginFrame(const GLView& view) {
     for (auto& l : mLists) {
-        l.vertices.clear();
         l.quads.clear();
     }
     mCurrent = 0;
@@ -162,29 +168,52 @@ void GLRenderer::beginFrame(const GLView& view) {
     mViewportOrigin = view.getViewportRect().origin;
     mFrameInDesign = Rect(-mViewportOrigin.x / mScale, -mViewportOrigin.y / mScale,
                           mFrameWidth / mScale, mFrameHeight / mScale);
+    mDrawnScreen = mFrameInDesign.size.width * mFrameInDesign.size.height;
 }
+
+namespace {
+// A rectangle of a picture's texels where the quad shows them, in design units; empty when
+// the quad shows none of it.
+Box texelsOnScreen(const TexelRect& t, Rect src, Rect local, const Affine& m) {
+    float sx0 = std::max(static_cast<float>(t.x0), src.origin.x);
+    float sx1 = std::min(static_cast<float>(t.x1), src.origin.x + src.size.width);
+    float sy0 = std::max(static_cast<float>(t.y0), src.origin.y);
+    float sy1 = std::min(static_cast<float>(t.y1), src.origin.y + src.size.height);
+    if (t.empty() || sx1 <= sx0 || sy1 <= sy0) {
+        return {};
+    }
+    float kx = local.size.width / src.size.width, ky = local.size.height / src.size.height;
+    float bottom = src.origin.y + src.size.height;  // local y runs up, texel rows down
+    Vec2 a =
+        m.apply({local.origin.x + (sx0 - src.origin.x) * kx, local.origin.y + (bottom - sy1) * ky});
+    Vec2 b =
+        m.apply({local.origin.x + (sx1 - src.origin.x) * kx, local.origin.y + (bottom - sy0) * ky});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+}  // namespace
 
 void GLRenderer::addQuad(const Region& region, Rect src, Rect local, const Affine& m, Color color,
                          bool opaque) {
     ++mCounting.quads;
     float x0 = local.origin.x, y0 = local.origin.y;
     float x1 = x0 + local.size.width, y1 = y0 + local.size.height;
-    Vec2 corners[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x0, y1}), m.apply({x1, y1})};
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const auto& c : corners) {
-        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    PlanQuad q;
+    q.corner[0] = m.apply({x0, y0}), q.corner[1] = m.apply({x1, y0});
+    q.corner[2] = m.apply({x0, y1}), q.corner[3] = m.apply({x1, y1});
+    Box& bb = q.bounds;
+    bb = {q.corner[0].x, q.corner[0].y, q.corner[0].x, q.corner[0].y};
+    for (const auto& c : q.corner) {
+        bb.x0 = std::min(bb.x0, c.x), bb.x1 = std::max(bb.x1, c.x);
+        bb.y0 = std::min(bb.y0, c.y), bb.y1 = std::max(bb.y1, c.y);
     }
     const Rect& f = mFrameInDesign;
-    float fx1 = f.origin.x + f.size.width, fy1 = f.origin.y + f.size.height;
+    Box frame{f.origin.x, f.origin.y, f.origin.x + f.size.width, f.origin.y + f.size.height};
     // The outgoing scene's strips move, so only the scene at rest is culled by position.
-    if (mCurrent == 0 && (maxX <= f.origin.x || minX >= fx1 || maxY <= f.origin.y || minY >= fy1)) {
+    if (mCurrent == 0 && !bb.overlaps(frame)) {
         ++mCounting.culled;
         return;
     }
-    bool axisAligned = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
-    bool covers = opaque && axisAligned && minX <= f.origin.x + 1e-3f && maxX >= fx1 - 1e-3f &&
-                  minY <= f.origin.y + 1e-3f && maxY >= fy1 - 1e-3f;
+    q.axisAligned = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
 
     // Source rectangle in texture coordinates; rows run top first, local y runs up.
     float u0, v0, u1, v1;
@@ -197,17 +226,29 @@ void GLRenderer::addQuad(const Region& region, Rect src, Rect local, const Affin
         v0 = (region.y + src.origin.y) / region.texHeight;
         v1 = (region.y + src.origin.y + src.size.height) / region.texHeight;
     }
+    q.uv[0] = {u0, v1}, q.uv[1] = {u1, v1}, q.uv[2] = {u0, v0}, q.uv[3] = {u1, v0};
+    q.texture = region.texture;
     float a = color.a / 255.0f;
-    Vertex base{0, 0, 0, 0, scaled(color.r, a), scaled(color.g, a), scaled(color.b, a), color.a};
-    List& list = mLists[mCurrent];
-    const float us[4] = {u0, u1, u0, u1};
-    const float vs[4] = {v1, v1, v0, v0};
-    for (int i = 0; i < 4; ++i) {
-        Vertex v = base;
-        v.x = corners[i].x, v.y = corners[i].y, v.u = us[i], v.v = vs[i];
-        list.vertices.push_back(v);
+    q.colour[0] = scaled(color.r, a), q.colour[1] = scaled(color.g, a);
+    q.colour[2] = scaled(color.b, a), q.colour[3] = color.a;
+    q.opaque = opaque;
+    if (q.axisAligned) {
+        if (color.a == 255) {
+            q.core = region.solid ? bb : texelsOnScreen(region.shape.core, src, local, m);
+            q.core2 = texelsOnScreen(region.shape.core2, src, local, m);
+        }
+        if (color.a > 0) {
+            q.hole = texelsOnScreen(region.shape.hole, src, local, m);
+        }
+        if (region.shape.uniform && bb.contains(frame)) {
+            q.wash = true;
+            for (int i = 0; i < 4; ++i) {
+                q.washColour[i] =
+                    static_cast<std::uint8_t>((region.shape.colour[i] * q.colour[i] + 127) / 255);
+            }
+        }
     }
-    list.quads.push_back({region.texture, covers});
+    mLists[mCurrent].quads.push_back(q);
 }
 
 void GLRenderer::drawImage(const ImageQuad& q) {
@@ -267,45 +308,34 @@ void GLRenderer::setMapping(float shiftY) {
     mGl.Uniform4f(mMapLoc, sx, sy, ox, oy);
 }
 
-void GLRenderer::drawList(const List& list, size_t firstVertex) {
-    // Everything before the last picture that hides the whole frame would be painted over.
-    size_t start = 0;
-    for (size_t i = list.quads.size(); i-- > 0;) {
-        if (list.quads[i].coversFrame) {
-            start = i;
-            break;
-        }
-    }
-    mCounting.culled += static_cast<int>(start);
-    size_t i = start;
-    while (i < list.quads.size()) {
-        GLuint tex = list.quads[i].texture;
-        size_t end = i + 1;
-        while (end < list.quads.size() && list.quads[end].texture == tex &&
-               end - i < static_cast<size_t>(kMaxQuadsPerDraw)) {
-            ++end;
-        }
-        if (tex != mBound) {
-            mGl.BindTexture(GL_TEXTURE_2D, tex);
-            mBound = tex;
+void GLRenderer::drawPlan(const Plan& plan, size_t firstVertex) {
+    for (const Batch& b : plan.batches) {
+        if (b.texture != mBound) {
+            mGl.BindTexture(GL_TEXTURE_2D, b.texture);
+            mBound = b.texture;
             ++mCounting.textureBinds;
         }
+        if (b.blend != mBlending) {
+            b.blend ? mGl.Enable(GL_BLEND) : mGl.Disable(GL_BLEND);
+            mBlending = b.blend;
+        }
         // Without a base-vertex draw in ES 2.0 the attributes point at the batch's first quad.
-        auto offset = static_cast<std::uintptr_t>((firstVertex + i * 4) * sizeof(Vertex));
+        auto offset = static_cast<std::uintptr_t>((firstVertex + b.firstVertex) * sizeof(Vertex));
         GLsizei stride = sizeof(Vertex);
         mGl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
         mGl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
                                 reinterpret_cast<void*>(offset + 8));
         mGl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                                 reinterpret_cast<void*>(offset + 16));
-        mGl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - i) * 6), GL_UNSIGNED_SHORT,
+        mGl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                reinterpret_cast<void*>(offset + 20));
+        mGl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads * 6), GL_UNSIGNED_SHORT,
                          nullptr);
         ++mCounting.drawCalls;
-        i = end;
     }
 }
 
-void GLRenderer::drawSplitColumns(const List& list, size_t firstVertex) {
+void GLRenderer::drawSplitColumns(const Plan& plan, size_t firstVertex) {
     // Each strip of the old picture slides off, alternately up and down, by the frame's
     // height over the transition, uncovering the new scene beneath.
     const int columns = TransitionSplitCols::kColumns;
@@ -321,48 +351,94 @@ void GLRenderer::drawSplitColumns(const List& list, size_t firstVertex) {
         shift = std::min(shift, mFrameHeight);
         mGl.Scissor(x0, up ? shift : 0, x1 - x0, mFrameHeight - shift);
         setMapping(up ? travel : -travel);
-        drawList(list, firstVertex);
+        drawPlan(plan, firstVertex);
     }
     mGl.Disable(GL_SCISSOR_TEST);
     setMapping(0);
 }
 
 void GLRenderer::endFrame() {
+    const Rect& f = mFrameInDesign;
+    Box frame{f.origin.x, f.origin.y, f.origin.x + f.size.width, f.origin.y + f.size.height};
+    for (List& l : mLists) {
+        planFrame(l.quads, frame, kMaxQuadsPerDraw, mOnlyWhatShows, l.plan);
+        mCounting.culled += l.plan.hidden;
+    }
+    const Plan& scene = mLists[0].plan;
+    const Plan& outgoing = mLists[1].plan;
+    // A column shows its own share of the old picture, so the old scene counts once.
+    mCounting.screens = (scene.area + outgoing.area) / mDrawnScreen;
+
     mGl.Viewport(0, 0, mFrameWidth, mFrameHeight);
     mGl.Disable(GL_SCISSOR_TEST);
-    mGl.ClearColor(0, 0, 0, 1);
-    mGl.Clear(GL_COLOR_BUFFER_BIT);
+    if (!scene.coversFrame) {
+        mGl.ClearColor(0, 0, 0, 1);
+        mGl.Clear(GL_COLOR_BUFFER_BIT);
+    }
     mGl.Enable(GL_BLEND);
+    mBlending = true;
     mGl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     mGl.UseProgram(mProgram);
     mGl.ActiveTexture(GL_TEXTURE0);
     mBound = 0;
     mGl.BindTexture(GL_TEXTURE_2D, 0);
 
-    List& scene = mLists[0];
-    List& outgoing = mLists[1];
-    std::vector<Vertex>& all = scene.vertices;
-    size_t outFirst = all.size();
-    all.insert(all.end(), outgoing.vertices.begin(), outgoing.vertices.end());
-    if (!all.empty()) {
+    mVertices.clear();
+    mVertices.insert(mVertices.end(), scene.vertices.begin(), scene.vertices.end());
+    size_t outFirst = mVertices.size();
+    mVertices.insert(mVertices.end(), outgoing.vertices.begin(), outgoing.vertices.end());
+    if (!mVertices.empty()) {
         mGl.BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
-        mGl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(Vertex)),
-                       all.data(), GL_STREAM_DRAW);
+        mGl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(Vertex)),
+                       mVertices.data(), GL_STREAM_DRAW);
         mGl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
-        for (GLuint a = 0; a < 3; ++a) {
+        for (GLuint a = 0; a < 4; ++a) {
             mGl.EnableVertexAttribArray(a);
         }
         setMapping(0);
-        drawList(scene, 0);
-        if (!outgoing.quads.empty()) {
+        drawPlan(scene, 0);
+        if (!outgoing.batches.empty()) {
             if (dynamic_cast<const TransitionSplitCols*>(mTransition)) {
                 drawSplitColumns(outgoing, outFirst);
             } else {
-                drawList(outgoing, outFirst);
+                drawPlan(outgoing, outFirst);
             }
         }
     }
+    mGl.Enable(GL_BLEND);
+    mBlending = true;
     mStats = mCounting;
+}
+
+void GLRenderer::clearOnly() {
+    mGl.Viewport(0, 0, mFrameWidth, mFrameHeight);
+    mGl.Disable(GL_SCISSOR_TEST);
+    mGl.ClearColor(0, 0, 0, 1);
+    mGl.Clear(GL_COLOR_BUFFER_BIT);
+}
+
+void GLRenderer::replayInOneDraw() {
+    clearOnly();
+    size_t quads = std::min(mVertices.size() / 4, static_cast<size_t>(kMaxQuadsPerDraw));
+    if (quads == 0) {
+        return;
+    }
+    mGl.Enable(GL_BLEND);
+    mGl.UseProgram(mProgram);
+    mGl.BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+    mGl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(Vertex)),
+                   mVertices.data(), GL_STREAM_DRAW);
+    mGl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
+    setMapping(0);
+    mGl.BindTexture(GL_TEXTURE_2D,
+                    mLists[0].plan.batches.empty() ? 0 : mLists[0].plan.batches.front().texture);
+    GLsizei stride = sizeof(Vertex);
+    mGl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    mGl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8));
+    mGl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(16));
+    mGl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(20));
+    mGl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+    mBound = 0;
 }
 
 std::vector<std::uint8_t> GLRenderer::readPixels(int& width, int& height) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/FramePlan.h"
 #include "engine/render/gl/GLFunctions.h"
 #include "engine/render/gl/TextureCache.h"
 
@@ -17,15 +18,17 @@ class TextRasteriser;
 struct FrameStats {
     int drawCalls = 0;
     int textureBinds = 0;
-    int quads = 0;   // handed in by the scene graph
-    int culled = 0;  // off screen, or under a picture that covers the whole frame
+    int quads = 0;       // handed in by the scene graph
+    int culled = 0;      // off screen, or under a picture that covers the whole frame
+    double screens = 0;  // the area drawn, in frames: overdraw shows above 1
 };
 
 // Draws the scene graph's quads with one code path for OpenGL ES 2.0 and desktop GL. A frame
 // is collected first and drawn at endFrame: quads are kept in the order they arrive, and
-// consecutive quads on the same texture (an atlas page) go out in one draw call. What lies
-// under an opaque picture that covers the whole frame, and what lies off screen, is not
-// drawn at all, which matters on software GL.
+// consecutive quads on the same texture (an atlas page) go out in one draw call. Only what
+// shows is drawn (see FramePlan): off screen, under opaque pictures, see-through middles and
+// full-frame washes cost no fill, opaque pictures are not blended, and the clear is left out
+// when an opaque picture fills the frame; that is what matters on a GPU short of fill rate.
 class GLRenderer : public Renderer {
   public:
     // gl must already be loaded for the current context; es selects the shading language.
@@ -43,22 +46,20 @@ class GLRenderer : public Renderer {
     void endOutgoing() override;
 
     const FrameStats& lastFrame() const { return mStats; }
+    // Off: every quad is drawn as it came, blended, over a cleared frame (for comparisons).
+    void setOnlyWhatShows(bool on) { mOnlyWhatShows = on; }
+    // References for the benchmarks: the last frame's vertices again in one draw call on one
+    // texture, blended over a clear; and the clear alone.
+    void replayInOneDraw();
+    void clearOnly();
     TextureCache& textures() { return *mTextures; }
     // The frame just drawn (before the buffers are swapped), RGBA rows top first.
     std::vector<std::uint8_t> readPixels(int& width, int& height) const;
 
   private:
-    struct Vertex {
-        float x, y, u, v;
-        std::uint8_t r, g, b, a;
-    };
-    struct Quad {
-        GLuint texture;
-        bool coversFrame;
-    };
     struct List {
-        std::vector<Vertex> vertices;
-        std::vector<Quad> quads;
+        std::vector<PlanQuad> quads;
+        Plan plan;
     };
 
     GLRenderer(const Functions& gl) : mGl(gl) {}
@@ -66,8 +67,8 @@ class GLRenderer : public Renderer {
     void addQuad(const Region& region, Rect src, Rect local, const Affine& toWorld, Color color,
                  bool opaque);
     void setMapping(float shiftY);
-    void drawList(const List& list, size_t firstVertex);
-    void drawSplitColumns(const List& list, size_t firstVertex);
+    void drawPlan(const Plan& plan, size_t firstVertex);
+    void drawSplitColumns(const Plan& plan, size_t firstVertex);
 
     const Functions& mGl;
     std::unique_ptr<TextureCache> mTextures;
@@ -86,6 +87,10 @@ class GLRenderer : public Renderer {
     float mScale = 1;
     Vec2 mViewportOrigin;
     Rect mFrameInDesign;
+    float mDrawnScreen = 1;  // the frame's area in design units
+    bool mBlending = true;
+    bool mOnlyWhatShows = true;
+    std::vector<Vertex> mVertices;
     FrameStats mCounting;
     FrameStats mStats;
 };

@@ -116,10 +116,13 @@ const Region& TextureCache::picture(const std::string& path) {
         r.failed = true;
         return r;
     }
+    PictureShape shape = analyseShape(px);
     if (!place(mPages, px, r)) {
         r = mWhite;
         r.failed = true;
+        return r;
     }
+    r.shape = shape;
     return r;
 }
 

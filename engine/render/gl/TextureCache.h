@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/gl/GLFunctions.h"
+#include "engine/render/gl/PictureShape.h"
 #include "engine/render/gl/PixelDecode.h"
 #include "engine/render/gl/SkylinePacker.h"
 
@@ -22,6 +23,7 @@ struct Region {
     bool opaque = false;  // no pixel lets anything below show through
     bool solid = false;   // a plain white spot: any source rectangle samples its centre
     bool failed = false;  // the file would not decode: drawn as the placeholder box
+    PictureShape shape;   // pictures only, in the picture's own texels
 };
 
 // Pictures packed into shared atlas pages as they are first asked for, so that quads of

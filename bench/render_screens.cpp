@@ -1,0 +1,196 @@
+// What drawing a frame of each screen costs on this machine's GL, next to its references
+// measured in the same run: every quad drawn as it came (how frames were drawn before only
+// what shows was), the same quads replayed in one draw call on one texture, and the clear +
+// swap floor. Each screen runs in a child process of its own, on SDL's offscreen driver
+// unless SDL_VIDEODRIVER says otherwise. Pin it (taskset) on a shared machine.
+
+#include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/director/Director.h"
+#include "engine/font/FontBackend.h"
+#include "engine/font/sdl/SdlFont.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "hosts/desktop/Window.h"
+#include "hosts/headless/Options.h"
+#include "hosts/headless/Session.h"
+
+namespace {
+
+struct Screen {
+    const char* name;
+    std::vector<std::string> args;
+    const char* script;
+    double at;
+};
+
+const std::vector<Screen> kScreens = {
+    {"title", {}, "", 3.4},
+    {"title exit box", {}, "3.4 tap BACK\n", 4.1},
+    {"hub", {"--scene", "hub"}, "", 3.4},
+    {"hub panel", {"--scene", "hub"}, "3.2 tap RIGHT\n3.5 tap ENTER\n", 5.1},
+    {"hub exit box", {"--scene", "hub"}, "3.2 tap BACK\n", 4.1},
+    {"battle cover", {"--scene", "battle"}, "", 3.0},
+    {"battle", {"--scene", "battle"}, "", 8.0},
+    {"battle weapon panel", {"--scene", "battle"}, "6 tap UP\n", 8.0},
+    {"battle hero panel", {"--scene", "battle"}, "6 tap LEFT\n", 8.0},
+    {"battle skin panel", {"--scene", "battle"}, "6 tap RIGHT\n", 8.0},
+    {"battle exit box", {"--scene", "battle"}, "6 tap BACK\n", 8.0},
+};
+
+constexpr int kRepeats = 40;
+
+void* loader(const char* name) {
+    return SDL_GL_GetProcAddress(name);
+}
+
+double now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The median milliseconds of kRepeats runs of `draw`, each finished on the GPU and swapped.
+double median(desktop::Window& window, const engine::gl::Functions& gl,
+              const std::function<void()>& draw) {
+    std::vector<double> ms;
+    for (int i = 0; i < kRepeats + 3; ++i) {
+        double t0 = now();
+        draw();
+        gl.Finish();
+        window.swap();
+        gl.Finish();
+        if (i >= 3) {  // the first frames upload textures
+            ms.push_back((now() - t0) * 1000);
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+int runScreen(const Screen& screen, int width, int height) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
+        std::fprintf(stderr, "bench: no video: %s\n", SDL_GetError());
+        return 1;
+    }
+    auto font = engine::SdlFont::create();
+    engine::SdlFont* rasteriser = font.get();
+    engine::setFontBackend(std::move(font));
+    desktop::Window* window = nullptr;
+    engine::GLView::setFactory([&](const std::string& title) -> std::unique_ptr<engine::GLView> {
+        desktop::Window::Config config;
+        config.width = width;
+        config.height = height;
+        config.hidden = true;
+        std::string error;
+        auto w = desktop::Window::open(title, config, error);
+        window = w.get();
+        return w;
+    });
+    auto dir = std::filesystem::temp_directory_path() /
+               ("tavenor-bench-render-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "keys.txt") << screen.script;
+    std::vector<std::string> args = {"--store",
+                                     (dir / "save.db").string(),
+                                     "--mute",
+                                     "--seed",
+                                     "7",
+                                     "--now",
+                                     "2026-12-23T10:00:00",
+                                     "--script",
+                                     (dir / "keys.txt").string()};
+    args.insert(args.end(), screen.args.begin(), screen.args.end());
+    host::ParseResult parsed = host::parseOptions(args);
+    host::Session session;
+    if (!parsed.error.empty() || !session.start(parsed.options) || !window) {
+        std::fprintf(stderr, "bench: %s%s\n", parsed.error.c_str(), session.error().c_str());
+        return 1;
+    }
+    while (session.nextFrameTime() < screen.at && session.runFrame()) {
+    }
+    engine::gl::Functions gl;
+    const char* missing = nullptr;
+    std::string error;
+    if (!gl.load(loader, &missing)) {
+        std::fprintf(stderr, "bench: the GL context lacks %s\n", missing);
+        return 1;
+    }
+    auto renderer = engine::gl::GLRenderer::create(gl, window->isEs(), error);
+    if (!renderer) {
+        std::fprintf(stderr, "bench: %s\n", error.c_str());
+        return 1;
+    }
+    renderer->setTextRasteriser(rasteriser);
+    auto& director = engine::director();
+    auto frame = [&] {
+        director.setRenderer(renderer.get());
+        director.render();
+        director.setRenderer(nullptr);
+    };
+    renderer->setOnlyWhatShows(false);
+    double every = median(*window, gl, frame);
+    engine::gl::FrameStats everyStats = renderer->lastFrame();
+    double replay = median(*window, gl, [&] { renderer->replayInOneDraw(); });
+    renderer->setOnlyWhatShows(true);
+    double shown = median(*window, gl, frame);
+    engine::gl::FrameStats s = renderer->lastFrame();
+    double floor = median(*window, gl, [&] { renderer->clearOnly(); });
+    std::printf(
+        "%-20s %4dx%-4d %7.2f ms %5.2f scr %2d calls | as given %7.2f ms %5.2f scr %2d calls"
+        " | one-call replay %7.2f ms | clear+swap %6.2f ms\n",
+        screen.name, width, height, shown, s.screens, s.drawCalls, every, everyStats.screens,
+        everyStats.drawCalls, replay, floor);
+    std::fflush(stdout);
+
+    session.finish();
+    renderer.reset();
+    window->close();
+    engine::director().setOpenGLView(nullptr);
+    engine::GLView::setFactory(nullptr);
+    engine::setFontBackend(nullptr);
+    std::filesystem::remove_all(dir);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::vector<std::pair<int, int>> sizes = {{1280, 720}, {1920, 1080}};
+    if (argc > 1) {
+        int w = 0, h = 0;
+        if (std::sscanf(argv[1], "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) {
+            std::fprintf(stderr, "usage: %s [WxH]\n", argv[0]);
+            return 2;
+        }
+        sizes = {{w, h}};
+    }
+    std::printf(
+        "%-20s %-9s  only what shows               | every quad as given           "
+        " | references\n",
+        "screen", "window");
+    std::fflush(stdout);
+    int failures = 0;
+    for (auto [w, h] : sizes) {
+        for (const Screen& screen : kScreens) {
+            pid_t child = fork();
+            if (child == 0) {
+                std::_Exit(runScreen(screen, w, h));
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            failures += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+    }
+    return failures ? 1 : 0;
+}

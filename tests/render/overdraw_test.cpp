@@ -1,0 +1,85 @@
+// Only what shows is drawn: a border's see-through middle, what an opaque panel hides and a
+// full-screen dim cost no fill, and the frame comes out as when every quad is drawn.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/director/Director.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "tests/render/GLTest.h"
+
+namespace render_test {
+namespace {
+
+std::shared_ptr<engine::Sprite> add(engine::Node& parent, const std::string& file, float x, float y,
+                                    float sx = 1, float sy = 1) {
+    auto s = engine::Sprite::create(file);
+    s->setPosition(x, y);
+    s->setScale(sx, sy);
+    parent.addChild(s);
+    return s;
+}
+
+// A screen with a panel open: backdrop, sprites, a full-screen border, the dim, the panel
+// and what sits on it.
+engine::ScenePtr panelScreen() {
+    auto scene = engine::Scene::create();
+    add(*scene, "bg.png", 640, 360);
+    for (int i = 0; i < 40; ++i) {
+        add(*scene, "tile" + std::to_string(i % 10) + ".png", 40.0f + (i * 131) % 1200,
+            40.0f + (i * 71) % 640);
+    }
+    add(*scene, "arrow.png", 300, 200)->setRotation(30);
+    add(*scene, "border.png", 640, 360, 1280 / 400.0f, 720 / 300.0f);
+    add(*scene, "dim.png", 640, 360, 20, 11.25f);
+    add(*scene, "panel.png", 640, 360, 2, 2);
+    add(*scene, "ball.png", 640 + 300, 360);  // over the panel's edge
+    auto text = engine::Label::create("金币 1234", "Arial", 32);
+    text->setPosition(640, 360);
+    scene->addChild(text);
+    return scene;
+}
+
+int largestDifference(const engine::gl::Pixels& a, const engine::gl::Pixels& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i) {
+        most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
+    }
+    return most;
+}
+
+class OverdrawTest : public GLTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(OverdrawTest, TheFrameIsTheSameWithFarLessDrawn) {
+    auto [w, h] = GetParam();
+    openWindow(w, h);
+    engine::director().runWithScene(panelScreen());
+    engine::director().mainLoop();
+    engine::gl::Pixels shown = draw();
+    engine::gl::FrameStats less = renderer().lastFrame();
+    renderer().setOnlyWhatShows(false);
+    engine::gl::Pixels all = draw();
+    engine::gl::FrameStats every = renderer().lastFrame();
+    renderer().setOnlyWhatShows(true);
+
+    ASSERT_EQ(shown.rgba.size(), all.rgba.size());
+    EXPECT_LE(largestDifference(shown, all), 2);
+    // Everything drawn: the backdrop, the border and the dim are a screen each.
+    EXPECT_GT(every.screens, 3.3);
+    EXPECT_LT(less.screens, 1.5);
+    // The dim and the tiles under the panel are not drawn at all.
+    EXPECT_GE(less.culled, every.culled + 1 + 2);
+    EXPECT_LE(less.drawCalls, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OverdrawTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1920, 1080},
+                                           std::pair{1024, 768}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
+
+}  // namespace
+}  // namespace render_test
