@@ -200,9 +200,8 @@ void planFrame(const std::vector<PlanQuad>& quads, const Box& frame, size_t maxP
             if (!core->empty() && core->area() >= kOccluderShare * frameArea &&
                 occluders.size() < kMaxOccluders) {
                 // Largest first: they take the most away in the fewest cuts.
-                auto at = std::find_if(occluders.begin(), occluders.end(), [&](const Box& o) {
-                    return o.area() < core->area();
-                });
+                auto at = std::find_if(occluders.begin(), occluders.end(),
+                                       [&](const Box& o) { return o.area() < core->area(); });
                 occluders.insert(at, *core);
             }
         }
