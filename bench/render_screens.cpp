@@ -100,7 +100,9 @@ int runScreen(const Screen& screen, int width, int height) {
                ("tavenor-bench-render-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "keys.txt") << screen.script;
-    std::vector<std::string> args = {"--store",
+    std::vector<std::string> args = {"--assets",
+                                     TAVENOR_SOURCE_DIR "/assets",
+                                     "--store",
                                      (dir / "save.db").string(),
                                      "--mute",
                                      "--seed",

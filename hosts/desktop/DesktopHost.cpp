@@ -49,8 +49,7 @@ class StatsLine {
                      "stats: %d frames drawn in %.2f s (%.1f ms each); last frame: %d draw "
                      "calls, %d texture binds, %d quads (%d not drawn), %.2f screens drawn\n",
                      mFrames, seconds, mFrames ? mDrawSeconds * 1000 / mFrames : 0.0,
-                     mLast.drawCalls, mLast.textureBinds, mLast.quads, mLast.culled,
-                     mLast.screens);
+                     mLast.drawCalls, mLast.textureBinds, mLast.quads, mLast.culled, mLast.screens);
         mFrames = 0;
         mDrawSeconds = 0;
         mSince = now;
