@@ -4,26 +4,16 @@
 // swap floor. Each screen runs in a child process of its own, on SDL's offscreen driver
 // unless SDL_VIDEODRIVER says otherwise. Pin it (taskset) on a shared machine.
 
-#include <SDL.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/director/Director.h"
-#include "engine/font/FontBackend.h"
-#include "engine/font/sdl/SdlFont.h"
-#include "engine/render/gl/GLRenderer.h"
-#include "hosts/desktop/Window.h"
-#include "hosts/headless/Options.h"
-#include "hosts/headless/Session.h"
+#include "RenderRun.h"
 
 namespace {
 
@@ -50,27 +40,18 @@ const std::vector<Screen> kScreens = {
 
 constexpr int kRepeats = 40;
 
-void* loader(const char* name) {
-    return SDL_GL_GetProcAddress(name);
-}
-
-double now() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
 // The median milliseconds of kRepeats runs of `draw`, each finished on the GPU and swapped.
 double median(desktop::Window& window, const engine::gl::Functions& gl,
               const std::function<void()>& draw) {
     std::vector<double> ms;
     for (int i = 0; i < kRepeats + 3; ++i) {
-        double t0 = now();
+        double t0 = bench::nowSeconds();
         draw();
         gl.Finish();
         window.swap();
         gl.Finish();
         if (i >= 3) {  // the first frames upload textures
-            ms.push_back((now() - t0) * 1000);
+            ms.push_back((bench::nowSeconds() - t0) * 1000);
         }
     }
     std::sort(ms.begin(), ms.end());
@@ -78,67 +59,16 @@ double median(desktop::Window& window, const engine::gl::Functions& gl,
 }
 
 int runScreen(const Screen& screen, int width, int height) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
-        std::fprintf(stderr, "bench: no video: %s\n", SDL_GetError());
+    bench::RenderRun run;
+    if (!run.start(width, height, screen.script, screen.args)) {
         return 1;
     }
-    auto font = engine::SdlFont::create();
-    engine::SdlFont* rasteriser = font.get();
-    engine::setFontBackend(std::move(font));
-    desktop::Window* window = nullptr;
-    engine::GLView::setFactory([&](const std::string& title) -> std::unique_ptr<engine::GLView> {
-        desktop::Window::Config config;
-        config.width = width;
-        config.height = height;
-        config.hidden = true;
-        std::string error;
-        auto w = desktop::Window::open(title, config, error);
-        window = w.get();
-        return w;
-    });
-    auto dir = std::filesystem::temp_directory_path() /
-               ("tavenor-bench-render-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "keys.txt") << screen.script;
-    std::vector<std::string> args = {"--assets",
-                                     TAVENOR_SOURCE_DIR "/assets",
-                                     "--store",
-                                     (dir / "save.db").string(),
-                                     "--mute",
-                                     "--seed",
-                                     "7",
-                                     "--now",
-                                     "2026-12-23T10:00:00",
-                                     "--script",
-                                     (dir / "keys.txt").string()};
-    args.insert(args.end(), screen.args.begin(), screen.args.end());
-    host::ParseResult parsed = host::parseOptions(args);
-    host::Session session;
-    if (!parsed.error.empty() || !session.start(parsed.options) || !window) {
-        std::fprintf(stderr, "bench: %s%s\n", parsed.error.c_str(), session.error().c_str());
-        return 1;
+    while (run.session.nextFrameTime() < screen.at && run.session.runFrame()) {
     }
-    while (session.nextFrameTime() < screen.at && session.runFrame()) {
-    }
-    engine::gl::Functions gl;
-    const char* missing = nullptr;
-    std::string error;
-    if (!gl.load(loader, &missing)) {
-        std::fprintf(stderr, "bench: the GL context lacks %s\n", missing);
-        return 1;
-    }
-    auto renderer = engine::gl::GLRenderer::create(gl, window->isEs(), error);
-    if (!renderer) {
-        std::fprintf(stderr, "bench: %s\n", error.c_str());
-        return 1;
-    }
-    renderer->setTextRasteriser(rasteriser);
-    auto& director = engine::director();
-    auto frame = [&] {
-        director.setRenderer(renderer.get());
-        director.render();
-        director.setRenderer(nullptr);
-    };
+    auto& renderer = run.renderer;
+    auto& gl = run.gl;
+    desktop::Window* window = &run.window();
+    auto frame = [&] { run.draw(); };
     renderer->setOnlyWhatShows(false);
     double every = median(*window, gl, frame);
     engine::gl::FrameStats everyStats = renderer->lastFrame();
@@ -153,14 +83,6 @@ int runScreen(const Screen& screen, int width, int height) {
         screen.name, width, height, shown, s.screens, s.drawCalls, every, everyStats.screens,
         everyStats.drawCalls, replay, floor);
     std::fflush(stdout);
-
-    session.finish();
-    renderer.reset();
-    window->close();
-    engine::director().setOpenGLView(nullptr);
-    engine::GLView::setFactory(nullptr);
-    engine::setFontBackend(nullptr);
-    std::filesystem::remove_all(dir);
     return 0;
 }
 

@@ -1,0 +1,97 @@
+// Frame times across the scene switches of a player's way in: the title, Enter to the hub,
+// Enter to the battle; every frame is stepped and drawn as the desktop host does, back to
+// back. Prints the time from the process's start to the first title frame drawn, the worst
+// frames around each switch, and the memory resident. Pin it (taskset) on a shared machine.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "RenderRun.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+// Kilobytes of one "VmRSS:" / "VmHWM:" line of /proc/self/status.
+long statusKb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) == 0) {
+            return std::atol(line.c_str() + std::string(key).size());
+        }
+    }
+    return -1;
+}
+
+struct Frame {
+    double gameTime;
+    double ms;
+    std::string scene;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double start = bench::nowSeconds();
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    int w = 1280, h = 720;
+    if (argc > 1 && (std::sscanf(argv[1], "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0)) {
+        std::fprintf(stderr, "usage: %s [WxH]\n", argv[0]);
+        return 2;
+    }
+    bench::RenderRun run;
+    if (!run.start(w, h, "3.5 tap ENTER\n9 tap ENTER\n", {"--run-for", "20"})) {
+        return 1;
+    }
+    std::vector<Frame> frames;
+    double firstFrame = -1;
+    while (run.session.nextFrameTime() < 16) {
+        double t0 = bench::nowSeconds();
+        double at = run.session.nextFrameTime();
+        if (!run.session.runFrame()) {
+            break;
+        }
+        run.draw();
+        run.gl.Finish();
+        run.window().swap();
+        double t1 = bench::nowSeconds();
+        if (firstFrame < 0) {
+            firstFrame = (t1 - start) * 1000;
+        }
+        auto scene = engine::director().getRunningScene();
+        frames.push_back({at, (t1 - t0) * 1000, scene ? scene->className() : "none"});
+    }
+    std::printf("%dx%d: first title frame %.1f ms after start\n", w, h, firstFrame);
+    // A switch is where the running scene's class changes; a second either side counts.
+    for (size_t i = 1; i < frames.size(); ++i) {
+        if (frames[i].scene == frames[i - 1].scene) {
+            continue;
+        }
+        double worst = 0, worstAt = 0;
+        int over = 0;
+        for (const Frame& f : frames) {
+            if (f.gameTime >= frames[i].gameTime - 1.2 && f.gameTime <= frames[i].gameTime + 1.2) {
+                over += f.ms > 33;
+                if (f.ms > worst) {
+                    worst = f.ms, worstAt = f.gameTime;
+                }
+            }
+        }
+        std::printf("switch %s -> %s at %.2f s: worst frame %.1f ms (at %.2f s), %d over 33 ms\n",
+                    frames[i - 1].scene.c_str(), frames[i].scene.c_str(), frames[i].gameTime, worst,
+                    worstAt, over);
+    }
+    std::vector<double> all;
+    for (const Frame& f : frames) {
+        all.push_back(f.ms);
+    }
+    std::sort(all.begin(), all.end());
+    std::printf("%zu frames: median %.1f ms, worst %.1f ms; resident %ld MB now, %ld MB at most\n",
+                all.size(), all[all.size() / 2], all.back(), statusKb("VmRSS:") / 1024,
+                statusKb("VmHWM:") / 1024);
+    return 0;
+}
