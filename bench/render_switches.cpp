@@ -30,6 +30,7 @@ long statusKb(const char* key) {
 struct Frame {
     double gameTime;
     double ms;
+    double stepMs;  // of which the step, the rest drawing
     std::string scene;
 };
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
         if (!run.session.runFrame()) {
             break;
         }
+        double stepped = bench::nowSeconds();
         run.draw();
         run.gl.Finish();
         run.window().swap();
@@ -63,7 +65,8 @@ int main(int argc, char** argv) {
             firstFrame = (t1 - start) * 1000;
         }
         auto scene = engine::director().getRunningScene();
-        frames.push_back({at, (t1 - t0) * 1000, scene ? scene->className() : "none"});
+        frames.push_back(
+            {at, (t1 - t0) * 1000, (stepped - t0) * 1000, scene ? scene->className() : "none"});
     }
     std::printf("%dx%d: first title frame %.1f ms after start\n", w, h, firstFrame);
     // A switch is where the running scene's class changes; a second either side counts.
@@ -71,19 +74,21 @@ int main(int argc, char** argv) {
         if (frames[i].scene == frames[i - 1].scene) {
             continue;
         }
-        double worst = 0, worstAt = 0;
+        double worst = 0, worstAt = 0, worstStep = 0;
         int over = 0;
         for (const Frame& f : frames) {
             if (f.gameTime >= frames[i].gameTime - 1.2 && f.gameTime <= frames[i].gameTime + 1.2) {
                 over += f.ms > 33;
                 if (f.ms > worst) {
-                    worst = f.ms, worstAt = f.gameTime;
+                    worst = f.ms, worstAt = f.gameTime, worstStep = f.stepMs;
                 }
             }
         }
-        std::printf("switch %s -> %s at %.2f s: worst frame %.1f ms (at %.2f s), %d over 33 ms\n",
-                    frames[i - 1].scene.c_str(), frames[i].scene.c_str(), frames[i].gameTime, worst,
-                    worstAt, over);
+        std::printf(
+            "switch %s -> %s at %.2f s: worst frame %.1f ms (at %.2f s, %.1f ms of it "
+            "the step), %d over 33 ms\n",
+            frames[i - 1].scene.c_str(), frames[i].scene.c_str(), frames[i].gameTime, worst,
+            worstAt, worstStep, over);
     }
     std::vector<double> all;
     for (const Frame& f : frames) {
