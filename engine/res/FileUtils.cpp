@@ -1,8 +1,8 @@
 #include "engine/res/FileUtils.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/platform/Platform.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -63,17 +63,18 @@ std::string FileUtils::searchFor(const std::string& name) const {
     if (!staysInside(name)) {
         return {};
     }
-    std::error_code ec;
+    // The platform answers: files on a desktop, the package's assets on Android.
+    Platform& where = platform();
     fs::path p = fs::path(name).lexically_normal();
     fs::path root(mRoot);
     fs::path candidate = root / p;
-    if (fs::is_regular_file(candidate, ec)) {
+    if (where.resourceExists(candidate.string())) {
         return candidate.string();
     }
     for (const auto& folder : mPaths) {
         fs::path dir(folder);
         candidate = (dir.is_absolute() ? dir : root / dir) / p;
-        if (fs::is_regular_file(candidate, ec)) {
+        if (where.resourceExists(candidate.string())) {
             return candidate.string();
         }
     }
@@ -84,9 +85,8 @@ std::string FileUtils::fullPathBeside(const std::string& file, const std::string
     if (!staysInside(name)) {
         return {};
     }
-    std::error_code ec;
     fs::path beside = fs::path(file).parent_path() / fs::path(name).lexically_normal();
-    if (fs::is_regular_file(beside, ec)) {
+    if (platform().resourceExists(beside.string())) {
         return beside.string();
     }
     return fullPathFor(name);
@@ -101,13 +101,7 @@ std::optional<std::string> FileUtils::readFile(const std::string& name) const {
 }
 
 std::optional<std::string> FileUtils::readPath(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return platform().readResource(path);
 }
 
 }  // namespace engine

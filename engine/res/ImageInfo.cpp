@@ -7,6 +7,7 @@
 #include <fstream>
 #include <unordered_map>
 
+#include "engine/platform/Platform.h"
 #include "engine/res/FileUtils.h"
 
 namespace engine {
@@ -247,8 +248,14 @@ std::shared_ptr<const ImageInfo> imageInfo(const std::string& resolvedPath) {
         return it->second;
     }
     ImageInfo info;
-    FileBytes in(resolvedPath);
-    info = in.opened() ? parseHeader(in) : fail("cannot be opened");
+    if (platform().resourcesAreFiles()) {
+        FileBytes in(resolvedPath);
+        info = in.opened() ? parseHeader(in) : fail("cannot be opened");
+    } else {
+        // Resources inside a package (Android's assets) come whole.
+        auto bytes = platform().readResource(resolvedPath);
+        info = bytes ? parseImageHeader(*bytes) : fail("cannot be opened");
+    }
     info.path = resolvedPath;
     auto shared = std::make_shared<const ImageInfo>(std::move(info));
     c.emplace(resolvedPath, shared);

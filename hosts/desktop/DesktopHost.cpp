@@ -8,11 +8,14 @@
 #include <memory>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/platform/PlatformAudio.h"
 #include "engine/audio/sdl/SdlAudio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/font/sdl/SdlFont.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GLRenderer.h"
+#include "engine/render/gl/PlatformText.h"
 #include "hosts/desktop/EventRouter.h"
 #include "hosts/desktop/Screenshots.h"
 #include "hosts/desktop/StepClock.h"
@@ -81,8 +84,9 @@ struct Backends {
         }
         engine::director().setOpenGLView(nullptr);
         engine::GLView::setFactory(nullptr);
-        engine::setFontBackend(nullptr);
         engine::setAudio(nullptr);
+        engine::setPlatform(nullptr);
+        engine::setFontBackend(nullptr);
         // The video system is left to the process's exit: shutting it down unloads the GL
         // driver, and what the driver keeps for itself would then show as leaks.
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -98,6 +102,7 @@ int run(const host::Options& options) {
     }
     // After SDL's own SIGINT and SIGTERM handlers, so that ours, which also take SIGHUP, win.
     host::installEndSignals();
+    engine::gl::PlatformText text;  // outlives the renderer in backends
     Backends backends;
     // Loaded once for the whole run, so that the driver stays until the process ends.
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
@@ -112,15 +117,21 @@ int run(const host::Options& options) {
                           "video: no display, drawing offscreen without pacing");
     }
 
+    std::unique_ptr<engine::SdlAudio> music;
     if (options.mute) {
         engine::logTagged(engine::LogLevel::Info, "audio", "audio: muted");
-    } else if (auto a = engine::SdlAudio::open()) {
-        engine::setAudio(std::move(a));
+    } else {
+        music = engine::SdlAudio::open();
     }
+    const bool audible = music != nullptr;
     auto font = engine::SdlFont::create();
     engine::SdlFont* rasteriser = font.get();
     if (font) {
         engine::setFontBackend(std::move(font));
+    }
+    engine::setPlatform(std::make_unique<engine::SdlPlatform>(rasteriser, std::move(music)));
+    if (audible) {
+        engine::setAudio(std::make_unique<engine::PlatformAudio>());
     }
 
     std::string windowError;
@@ -163,7 +174,7 @@ int run(const host::Options& options) {
         return 1;
     }
     engine::gl::GLRenderer& renderer = *backends.renderer;
-    renderer.setTextRasteriser(rasteriser);
+    renderer.setTextRasteriser(&text);
     engine::logTagged(engine::LogLevel::Info, "video", "video: %s on %s (%s)",
                       reinterpret_cast<const char*>(gl.GetString(GL_VERSION)),
                       reinterpret_cast<const char*>(gl.GetString(GL_RENDERER)),

@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/audio/sdl/SdlAudio.h"
 #include "engine/director/Director.h"
 #include "engine/font/FontBackend.h"
 #include "engine/font/sdl/SdlFont.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/gl/PlatformText.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/ResourceLog.h"
 #include "tests/render/Fixtures.h"
@@ -15,6 +18,7 @@
 namespace render_test {
 namespace {
 engine::SdlFont* sFont = nullptr;
+engine::gl::PlatformText sText;
 
 void* loader(const char* name) {
     return SDL_GL_GetProcAddress(name);
@@ -38,9 +42,11 @@ void GLTest::SetUpTestSuite() {
     ASSERT_NE(font, nullptr);
     sFont = font.get();
     engine::setFontBackend(std::move(font));
+    engine::setPlatform(std::make_unique<engine::SdlPlatform>(sFont, nullptr));
 }
 
 void GLTest::TearDownTestSuite() {
+    engine::setPlatform(nullptr);
     engine::setFontBackend(nullptr);
     sFont = nullptr;
     std::error_code ignored;
@@ -83,7 +89,7 @@ void GLTest::openWindow(int width, int height) {
     ASSERT_TRUE(mGl.load(loader, &missing)) << missing;
     mRenderer = engine::gl::GLRenderer::create(mGl, w->isEs(), error);
     ASSERT_NE(mRenderer, nullptr) << error;
-    mRenderer->setTextRasteriser(sFont);
+    mRenderer->setTextRasteriser(&sText);
     mWindow = w.get();
     w->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::NoBorder);
     engine::director().setOpenGLView(std::move(w));

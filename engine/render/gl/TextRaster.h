@@ -1,17 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
-#include <vector>
+
+#include "engine/platform/Bitmap.h"
 
 namespace engine::gl {
 
 // One line of text as pixels: white, with coverage in premultiplied RGBA, rows top first.
-struct TextImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
+using TextImage = engine::Bitmap;
 
 // Turns a line of text into pixels at a size in pixels; the font backend of the window
 // host provides it.

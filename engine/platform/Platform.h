@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/Bitmap.h"
+
+namespace engine {
+
+// What the engine needs from the system it runs on: the bytes of its resources, pictures
+// decoded, lines of text rasterised, and the music. Each host installs its own (a desktop
+// with SDL, an Android box with its asset manager); without one, resources are plain files
+// and nothing is decoded, drawn or heard, which is all a headless run needs.
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // A resolved resource name (what FileUtils hands out): does it exist, and its bytes.
+    virtual bool resourceExists(const std::string& path) = 0;
+    virtual std::optional<std::string> readResource(const std::string& path) = 0;
+    // True when a resolved path is a file on disk that may be read piece by piece.
+    virtual bool resourcesAreFiles() const { return false; }
+    // A PNG or JPEG from its bytes; false with the decoder's message in error. May be called
+    // from a worker thread.
+    virtual bool decodePicture(std::string_view bytes, Bitmap& out, std::string& error) = 0;
+    // One line of UTF-8 text in white at a size in pixels; false when there is nothing to draw.
+    virtual bool rasteriseText(std::string_view text, std::string_view font, int pixelSize,
+                               Bitmap& out) = 0;
+    // A resource name resolved through the search paths; a missing file logs one line.
+    virtual void playMusic(const std::string& name, bool loop) = 0;
+    virtual void stopMusic() = 0;
+    virtual bool isMusicPlaying() const = 0;
+};
+
+// Plain files, no decoder, no text and no sound.
+class FilePlatform : public Platform {
+  public:
+    bool resourceExists(const std::string& path) override;
+    std::optional<std::string> readResource(const std::string& path) override;
+    bool resourcesAreFiles() const override { return true; }
+    bool decodePicture(std::string_view bytes, Bitmap& out, std::string& error) override;
+    bool rasteriseText(std::string_view text, std::string_view font, int pixelSize,
+                       Bitmap& out) override;
+    void playMusic(const std::string& name, bool loop) override;
+    void stopMusic() override {}
+    bool isMusicPlaying() const override { return false; }
+};
+
+Platform& platform();
+// An empty pointer brings back the file platform.
+void setPlatform(std::unique_ptr<Platform> platform);
+
+// Reads the resource at a resolved path and decodes it.
+bool loadPicture(const std::string& path, Bitmap& out, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+// PNG and JPEG through SDL_image: the desktop's decoder, and the PNG files of screenshots
+// and reference pictures.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/gl/PixelDecode.h"
+
+namespace engine {
+namespace {
+
+bool toRgba(SDL_Surface* loaded, Bitmap& out, std::string& error) {
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) {
+        error = SDL_GetError();
+        return false;
+    }
+    out.width = s->w;
+    out.height = s->h;
+    out.rgba.resize(static_cast<size_t>(s->w) * s->h * 4);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        std::memcpy(out.rgba.data() + static_cast<size_t>(y) * s->w * 4,
+                    static_cast<const std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                    static_cast<size_t>(s->w) * 4);
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    markOpaque(out);
+    return true;
+}
+
+}  // namespace
+
+bool decodeWithSdl(std::string_view bytes, Bitmap& out, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!loaded) {
+        error = IMG_GetError();
+        return false;
+    }
+    if (!toRgba(loaded, out, error)) {
+        return false;
+    }
+    premultiply(out.rgba);
+    return true;
+}
+
+namespace gl {
+
+bool readPng(const std::string& path, Pixels& out, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        error = IMG_GetError();
+        return false;
+    }
+    return toRgba(loaded, out, error);
+}
+
+bool writePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
+              std::string& error) {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
+                                           32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        error = SDL_GetError();
+        return false;
+    }
+    int rc = IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    if (rc != 0) {
+        error = IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace gl
+}  // namespace engine

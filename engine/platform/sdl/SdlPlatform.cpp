@@ -1,0 +1,38 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include "engine/audio/sdl/SdlAudio.h"
+#include "engine/font/sdl/SdlFont.h"
+
+namespace engine {
+
+SdlPlatform::SdlPlatform(SdlFont* font, std::unique_ptr<SdlAudio> audio)
+    : mFont(font), mAudio(std::move(audio)) {}
+
+SdlPlatform::~SdlPlatform() = default;
+
+bool SdlPlatform::decodePicture(std::string_view bytes, Bitmap& out, std::string& error) {
+    return decodeWithSdl(bytes, out, error);
+}
+
+bool SdlPlatform::rasteriseText(std::string_view text, std::string_view font, int pixelSize,
+                                Bitmap& out) {
+    return mFont && mFont->rasterise(text, font, pixelSize, out);
+}
+
+void SdlPlatform::playMusic(const std::string& name, bool loop) {
+    if (mAudio) {
+        mAudio->playBackgroundMusic(name, loop);
+    }
+}
+
+void SdlPlatform::stopMusic() {
+    if (mAudio) {
+        mAudio->stopBackgroundMusic();
+    }
+}
+
+bool SdlPlatform::isMusicPlaying() const {
+    return mAudio && mAudio->isBackgroundMusicPlaying();
+}
+
+}  // namespace engine
