@@ -1,0 +1,176 @@
+#include "hosts/android/AndroidHost.h"
+
+#include "app/GameApplication.h"
+#include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/platform/PlatformAudio.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/view/GLView.h"
+
+namespace android_host {
+namespace {
+constexpr int kMaxCatchUpSteps = 5;
+}
+
+AndroidHost::AndroidHost(host::Options options, EglContext::Kind kind, SurfaceMaker makeSurface)
+    : mOptions(std::move(options)),
+      mKind(kind),
+      mMakeSurface(std::move(makeSurface)),
+      mClock(static_cast<double>(app::kFrameInterval), kMaxCatchUpSteps) {
+    engine::setAudio(std::make_unique<engine::PlatformAudio>());
+}
+
+AndroidHost::~AndroidHost() {
+    if (!mLifecycle.destroyed()) {
+        for (Action a : mLifecycle.handle(Event::Destroy)) {
+            perform(a);
+        }
+    }
+    mRenderer.reset();
+    mEgl.close();
+    engine::setAudio(nullptr);
+}
+
+bool AndroidHost::finished() const {
+    return mFailed || mLifecycle.destroyed() || (mSession && mSession->finished()) ||
+           engine::director().hasEnded();
+}
+
+void AndroidHost::fail(std::string message) {
+    engine::logTagged(engine::LogLevel::Error, "main", "%s", message.c_str());
+    if (mError.empty()) {
+        mError = std::move(message);
+    }
+    mFailed = true;
+}
+
+void AndroidHost::handle(Event event) {
+    for (Action a : mLifecycle.handle(event)) {
+        perform(a);
+    }
+}
+
+bool AndroidHost::makeRenderer() {
+    mRenderer.reset();
+    const char* missing = nullptr;
+    if (!mGl.load(EglContext::proc, &missing)) {
+        fail(std::string("the GL context lacks ") + missing);
+        return false;
+    }
+    std::string error;
+    mRenderer = engine::gl::GLRenderer::create(mGl, true, error);
+    if (!mRenderer) {
+        fail(error);
+        return false;
+    }
+    mRenderer->setTextRasteriser(&mText);
+    return true;
+}
+
+void AndroidHost::syncViewSize() {
+    int w = 0, h = 0;
+    engine::GLView* view = engine::director().getOpenGLView();
+    if (view && mEgl.surfaceSize(w, h)) {
+        view->setFrameSize(engine::Size(static_cast<float>(w), static_cast<float>(h)));
+    }
+}
+
+void AndroidHost::perform(Action action) {
+    std::string error;
+    switch (action) {
+        case Action::MakeSurface:
+            if (!mEgl.hasContext() && !mEgl.open(mKind, error)) {
+                fail(error);
+                return;
+            }
+            if (!mMakeSurface(mEgl, error)) {
+                if (!mEgl.lost()) {
+                    fail(error);
+                    return;
+                }
+                handle(Event::ContextLost);
+                return;
+            }
+            if (!mRenderer && !makeRenderer()) {
+                return;
+            }
+            syncViewSize();
+            break;
+        case Action::DropSurface:
+            mEgl.detachSurface();
+            break;
+        case Action::Resize:
+            syncViewSize();
+            break;
+        case Action::RemakeContext:
+            // The old textures went with the context; the new cache decodes each picture
+            // again the first time it is drawn.
+            mRenderer.reset();
+            mEgl.close();
+            if (!mEgl.open(mKind, error) || !mMakeSurface(mEgl, error)) {
+                fail(error);
+                return;
+            }
+            if (makeRenderer()) {
+                syncViewSize();
+            }
+            break;
+        case Action::Launch: {
+            int w = 0, h = 0;
+            mEgl.surfaceSize(w, h);
+            engine::GLView::setFactory([w, h](const std::string& title) {
+                return std::make_unique<engine::GLView>(
+                    title, engine::Size(static_cast<float>(w), static_cast<float>(h)));
+            });
+            mSession = std::make_unique<host::Session>();
+            if (!mSession->start(mOptions)) {
+                fail(mSession->error());
+            }
+            engine::GLView::setFactory(nullptr);
+            break;
+        }
+        case Action::EnterBackground:
+            if (auto* app = engine::Application::getInstance()) {
+                app->applicationDidEnterBackground();
+            }
+            break;
+        case Action::EnterForeground:
+            if (auto* app = engine::Application::getInstance()) {
+                app->applicationWillEnterForeground();
+            }
+            break;
+        case Action::StartFrames:
+        case Action::StopFrames:
+            // Time away does not count as game time.
+            mClock.reset();
+            break;
+        case Action::EndGame:
+            if (mSession) {
+                mSession->finish();
+            }
+            break;
+    }
+}
+
+void AndroidHost::frame(double elapsed) {
+    if (!running() || finished() || !mRenderer || !mEgl.hasSurface()) {
+        return;
+    }
+    auto& director = engine::director();
+    int steps = mClock.advance(elapsed);
+    for (int i = 0; i < steps && !finished(); ++i) {
+        mSession->runFrame();
+    }
+    if (finished()) {
+        return;
+    }
+    director.setRenderer(mRenderer.get());
+    director.render();
+    director.setRenderer(nullptr);
+    if (!mEgl.swap()) {
+        handle(Event::ContextLost);
+    }
+}
+
+}  // namespace android_host

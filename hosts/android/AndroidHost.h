@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/gl/GLFunctions.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "engine/render/gl/PlatformText.h"
+#include "hosts/android/EglContext.h"
+#include "hosts/android/Lifecycle.h"
+#include "hosts/desktop/StepClock.h"
+#include "hosts/headless/Options.h"
+#include "hosts/headless/Session.h"
+
+namespace android_host {
+
+// The game inside an activity, without the activity: the native glue turns callbacks into
+// events and vsync into frames, and this does the rest on one thread. The platform
+// (engine::setPlatform) is installed before it starts.
+class AndroidHost {
+  public:
+    // Puts an EGL surface on the current window (the activity's, or a pbuffer in tests).
+    using SurfaceMaker = std::function<bool(EglContext&, std::string& error)>;
+
+    AndroidHost(host::Options options, EglContext::Kind kind, SurfaceMaker makeSurface);
+    ~AndroidHost();
+    AndroidHost(const AndroidHost&) = delete;
+    AndroidHost& operator=(const AndroidHost&) = delete;
+
+    void handle(Event event);
+    // One vsync, `elapsed` seconds after the last: the due steps, then a frame drawn and
+    // shown. Nothing while the game is not running.
+    void frame(double elapsed);
+
+    bool running() const { return mLifecycle.running(); }
+    // True once the game has ended (the activity goes) or could not start.
+    bool finished() const;
+    const std::string& error() const { return mError; }
+    const Lifecycle& lifecycle() const { return mLifecycle; }
+    engine::gl::GLRenderer* renderer() { return mRenderer.get(); }
+    EglContext& egl() { return mEgl; }
+
+  private:
+    void perform(Action action);
+    bool makeRenderer();
+    void syncViewSize();
+    void fail(std::string message);
+
+    host::Options mOptions;
+    EglContext::Kind mKind;
+    SurfaceMaker mMakeSurface;
+    Lifecycle mLifecycle;
+    EglContext mEgl;
+    engine::gl::Functions mGl;
+    engine::gl::PlatformText mText;
+    std::unique_ptr<engine::gl::GLRenderer> mRenderer;
+    std::unique_ptr<host::Session> mSession;
+    desktop::StepClock mClock;
+    std::string mError;
+    bool mFailed = false;
+};
+
+}  // namespace android_host

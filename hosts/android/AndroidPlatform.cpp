@@ -1,0 +1,80 @@
+#include "hosts/android/AndroidPlatform.h"
+
+#include <filesystem>
+
+#include "engine/font/stb/StbFont.h"
+#include "engine/platform/stb/StbPictures.h"
+#include "engine/res/FileUtils.h"
+#include "engine/res/ResourceLog.h"
+
+namespace android_host {
+
+std::string assetName(const std::string& path) {
+    std::filesystem::path p(path);
+    if (path.empty() || p.is_absolute()) {
+        return {};
+    }
+    std::string name = p.lexically_normal().generic_string();
+    if (name == "." || name == ".." || name.rfind("../", 0) == 0) {
+        return {};
+    }
+    return name;
+}
+
+AndroidPlatform::AndroidPlatform(std::unique_ptr<AssetSource> assets, engine::StbFont* font,
+                                 std::unique_ptr<MusicPlayer> music)
+    : mAssets(std::move(assets)), mFont(font), mMusic(std::move(music)) {}
+
+AndroidPlatform::~AndroidPlatform() = default;
+
+bool AndroidPlatform::resourceExists(const std::string& path) {
+    std::string name = assetName(path);
+    return !name.empty() && mAssets->exists(name);
+}
+
+std::optional<std::string> AndroidPlatform::readResource(const std::string& path) {
+    std::string name = assetName(path);
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    return mAssets->read(name);
+}
+
+bool AndroidPlatform::decodePicture(std::string_view bytes, engine::Bitmap& out,
+                                    std::string& error) {
+    return engine::decodeWithStb(bytes, out, error);
+}
+
+bool AndroidPlatform::rasteriseText(std::string_view text, std::string_view font, int pixelSize,
+                                    engine::Bitmap& out) {
+    return mFont && mFont->rasterise(text, font, pixelSize, out);
+}
+
+void AndroidPlatform::playMusic(const std::string& name, bool loop) {
+    if (!mMusic) {
+        return;
+    }
+    mMusic->stop();
+    std::string path = engine::files().fullPathFor(name);
+    if (path.empty()) {
+        engine::reportResourceError("music \"" + name +
+                                    "\": not found in the resource root or search paths");
+        return;
+    }
+    std::string error;
+    if (!mMusic->play(assetName(path), loop, error)) {
+        engine::reportResourceError("music \"" + name + "\" (" + path + "): " + error);
+    }
+}
+
+void AndroidPlatform::stopMusic() {
+    if (mMusic) {
+        mMusic->stop();
+    }
+}
+
+bool AndroidPlatform::isMusicPlaying() const {
+    return mMusic && mMusic->playing();
+}
+
+}  // namespace android_host

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/Platform.h"
+#include "hosts/android/AssetSource.h"
+
+namespace engine {
+class StbFont;
+}
+
+namespace android_host {
+
+// The engine's platform on Android: resources are the package's assets, pictures decode
+// with stb_image, text is drawn by the stb_truetype font backend and the music plays
+// through the device's player. The font stays owned by the font backend slot.
+class AndroidPlatform : public engine::Platform {
+  public:
+    AndroidPlatform(std::unique_ptr<AssetSource> assets, engine::StbFont* font,
+                    std::unique_ptr<MusicPlayer> music);
+    ~AndroidPlatform() override;
+
+    bool resourceExists(const std::string& path) override;
+    std::optional<std::string> readResource(const std::string& path) override;
+    bool decodePicture(std::string_view bytes, engine::Bitmap& out, std::string& error) override;
+    bool rasteriseText(std::string_view text, std::string_view font, int pixelSize,
+                       engine::Bitmap& out) override;
+    void playMusic(const std::string& name, bool loop) override;
+    void stopMusic() override;
+    bool isMusicPlaying() const override;
+
+  private:
+    std::unique_ptr<AssetSource> mAssets;
+    engine::StbFont* mFont;
+    std::unique_ptr<MusicPlayer> mMusic;
+};
+
+}  // namespace android_host
