@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // One entry point per part of the resource tree.
 
 #include "Output.h"
@@ -16,6 +18,8 @@ void makeLoading(Output& out);
 void makeMonsters(Output& out);
 void makeSkinPanel(Output& out);
 void makeTitle(Output& out);
+// The TV launcher's 320 x 180 banner (the title's sky and logo) as a PNG file.
+bool writeTvBanner(const std::string& path);
 void makeWeaponPanel(Output& out);
 
 }  // namespace assetgen

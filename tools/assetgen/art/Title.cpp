@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Draw.h"
+#include "ImageWriters.h"
 #include "art/Art.h"
 #include "art/Characters.h"
 #include "art/Scenery.h"
@@ -198,6 +199,16 @@ void makeTitle(Output& out) {
     background(out);
     menuPieces(out);
     splash(out);
+}
+
+bool writeTvBanner(const std::string& path) {
+    Canvas c(320, 180);
+    cairo_t* cr = c.cr();
+    skyGradient(cr, 320, 180, hex(0x140c3a), hex(0xd0608a));
+    starField(cr, 320, 100, 40, 3);
+    hills(cr, 320, 180, 140, 14, 2.2, hex(0x3a2050), hex(0x1a1030));
+    logo(cr, 160, 70, 0.48);
+    return writePng(path, c);
 }
 
 }  // namespace assetgen
