@@ -77,6 +77,10 @@ void AndroidHost::syncViewSize() {
 }
 
 void AndroidHost::perform(Action action) {
+    // After a failure only the way out is taken.
+    if (mFailed && action != Action::DropSurface && action != Action::EndGame) {
+        return;
+    }
     std::string error;
     switch (action) {
         case Action::MakeSurface:

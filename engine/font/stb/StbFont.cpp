@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <optional>
-#include <sstream>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb_truetype.h>
 
+#include "engine/platform/Platform.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/ResourceLog.h"
 #include "engine/res/Utf8.h"
@@ -38,16 +36,6 @@ std::shared_ptr<StbFont::Face> openFace(std::string bytes) {
     }
     stbtt_GetFontVMetrics(&f->info, &f->ascent, &f->descent, &f->lineGap);
     return f;
-}
-
-std::optional<std::string> readPlainFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 // Pen positions of each glyph along the line, in pixels, and the line's width.
@@ -99,7 +87,8 @@ StbFont::Face* StbFont::face(std::string_view font) {
         if (!mFallbackTried) {
             mFallbackTried = true;
             for (const auto& file : mFallbacks) {
-                if (auto bytes = readPlainFile(file)) {
+                // The system's fonts are plain files, outside the resources.
+                if (auto bytes = FilePlatform().readResource(file)) {
                     if ((mFallback = openFace(std::move(*bytes)))) {
                         break;
                     }
