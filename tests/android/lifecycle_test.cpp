@@ -1,6 +1,7 @@
 // The activity's callbacks as the game hears them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct Case {
     std::vector<Event> events;
     std::vector<std::string> actions;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<std::string> run(android_host::Lifecycle& l, const std::vector<Event>& events) {
     std::vector<std::string> out;
