@@ -11,6 +11,7 @@
 #include "engine/font/sdl/SdlFont.h"
 #include "engine/platform/Platform.h"
 #include "engine/res/ResourceLog.h"
+#include "engine/store/SettingsStore.h"
 #include "hosts/android/AndroidHost.h"
 #include "hosts/android/AndroidPlatform.h"
 #include "tests/android/AssetSources.h"
@@ -122,6 +123,7 @@ TEST_F(Pbuffer, TheTitleMatchesTheDesktopAndSurvivesEveryLoss) {
         host->handle(e);
     }
     EXPECT_FALSE(host->running());
+    EXPECT_FALSE(engine::director().isAnimating());
     host->frame(1.0);
     EXPECT_EQ(engine::director().gameTime(), t);
     before = host->egl().context();
@@ -129,6 +131,7 @@ TEST_F(Pbuffer, TheTitleMatchesTheDesktopAndSurvivesEveryLoss) {
         host->handle(e);
     }
     ASSERT_TRUE(host->running()) << host->error();
+    EXPECT_TRUE(engine::director().isAnimating());
     EXPECT_EQ(host->egl().context(), before);  // kept, with its textures
     host->frame(0);
     EXPECT_EQ(engine::director().gameTime(), t);
@@ -138,6 +141,34 @@ TEST_F(Pbuffer, TheTitleMatchesTheDesktopAndSurvivesEveryLoss) {
     EXPECT_TRUE(host->finished());
     EXPECT_TRUE(engine::director().hasEnded());
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+bool stored(const char* key) {
+    for (const auto& e : engine::settings().entries()) {
+        if (e.key == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The activity paused mid-battle: the battle saves what it holds before the process may go.
+TEST_F(Pbuffer, PausingABattleSavesIt) {
+    options.scene = "battle";
+    host = std::make_unique<android_host::AndroidHost>(
+        options, android_host::EglContext::Kind::Pbuffer,
+        [](android_host::EglContext& egl, std::string& error) {
+            return egl.attachPbuffer(1280, 720, error);
+        });
+    for (Event e : {Event::Start, Event::Resume, Event::WindowCreated}) {
+        host->handle(e);
+    }
+    ASSERT_TRUE(host->running()) << host->error();
+    runTo(1);
+    ASSERT_FALSE(stored("GameMission"));
+    host->handle(Event::Pause);
+    EXPECT_TRUE(stored("GameMission"));
+    EXPECT_TRUE(stored("Durability"));
 }
 
 }  // namespace
