@@ -17,6 +17,7 @@
 #include "engine/director/Director.h"
 #include "engine/font/FontBackend.h"
 #include "engine/font/sdl/SdlFont.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "hosts/desktop/Window.h"
 #include "hosts/headless/Options.h"
@@ -40,6 +41,8 @@ class RenderRun {
         auto font = engine::SdlFont::create();
         mRasteriser = font.get();
         engine::setFontBackend(std::move(font));
+        // The desktop's pictures and text, without its music.
+        engine::setPlatform(std::make_unique<engine::SdlPlatform>(mRasteriser, nullptr));
         engine::GLView::setFactory([this, width, height](const std::string& title) {
             desktop::Window::Config config;
             config.width = width;
@@ -94,6 +97,7 @@ class RenderRun {
         }
         engine::director().setOpenGLView(nullptr);
         engine::GLView::setFactory(nullptr);
+        engine::setPlatform(nullptr);
         engine::setFontBackend(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(mDir, ignored);

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "engine/audio/sdl/SdlAudio.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
 
-class SdlAudio;
 class SdlFont;
 
 // The desktop: resources are files, pictures decode with SDL_image, text is drawn by the
