@@ -171,4 +171,34 @@ TEST_F(Pbuffer, PausingABattleSavesIt) {
     EXPECT_TRUE(stored("Durability"));
 }
 
+// A window of another size (the box switched to 1080p): the view follows its surface, and the
+// design area is scaled to cover it as on the desktop.
+TEST_F(Pbuffer, TheViewFollowsTheWindowsSize) {
+    int width = 1280, height = 720;
+    host = std::make_unique<android_host::AndroidHost>(
+        options, android_host::EglContext::Kind::Pbuffer,
+        [&](android_host::EglContext& egl, std::string& error) {
+            return egl.attachPbuffer(width, height, error);
+        });
+    for (Event e : {Event::Start, Event::Resume, Event::WindowCreated}) {
+        host->handle(e);
+    }
+    ASSERT_TRUE(host->running()) << host->error();
+    runTo(0.5);
+    width = 1920;
+    height = 1080;
+    host->handle(Event::WindowDestroyed);
+    host->handle(Event::WindowCreated);
+    host->handle(Event::WindowResized);
+    ASSERT_TRUE(host->running()) << host->error();
+    engine::GLView* view = engine::director().getOpenGLView();
+    EXPECT_EQ(view->getFrameSize().width, 1920);
+    EXPECT_EQ(view->getFrameSize().height, 1080);
+    EXPECT_FLOAT_EQ(view->getScale(), 1.5f);
+    host->frame(0);
+    engine::gl::Pixels f = frame();
+    EXPECT_EQ(f.width, 1920);
+    EXPECT_EQ(f.height, 1080);
+}
+
 }  // namespace
