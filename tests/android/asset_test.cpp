@@ -154,7 +154,7 @@ TEST(StbPictures, DecodeLikeTheDesktop) {
         for (size_t i = 0; i < stb.rgba.size(); ++i) {
             worst = std::max(worst, std::abs(stb.rgba[i] - sdl.rgba[i]));
         }
-        EXPECT_LE(worst, ext == ".png" ? 0 : 12) << e.path();
+        EXPECT_LE(worst, ext == ".png" ? 0 : 4) << e.path();  // the JPEG: 3 measured
         ++pictures;
     }
     EXPECT_GT(pictures, 100);
