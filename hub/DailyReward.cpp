@@ -1,7 +1,6 @@
-#include <ctime>
-
 #include "common/Saturating.h"
 #include "engine/base/Log.h"
+#include "engine/clock/CivilTime.h"
 #include "engine/clock/WallClock.h"
 #include "hub/StartScene.h"
 
@@ -23,10 +22,7 @@ void StartScene::onEnter() {
 
 void StartScene::getLocalTime() {
     int storedDay = save::nowDay();
-    std::time_t now = engine::wallClockNow();
-    std::tm local{};
-    localtime_r(&now, &local);
-    int today = local.tm_mday;
+    int today = engine::civilFromSeconds(engine::wallClockNow()).day;
     if (storedDay != today) {
         save::setGold(saturatingAdd(save::gold(save::kGoldElsewhere), kDailyGift));
         save::setNowDay(today);

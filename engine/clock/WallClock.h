@@ -1,13 +1,17 @@
 #pragma once
 
-#include <ctime>
+#include <cstdint>
 #include <functional>
 
 namespace engine {
 
-// The local wall-clock time the game reads (seconds since the epoch). Hosts may replace the
-// source, e.g. a fixed start time that advances with game time for scripted runs.
-std::time_t wallClockNow();
-void setWallClockSource(std::function<std::time_t()> source);  // empty: the system clock
+// The local wall-clock time the game reads, in seconds from 1970-01-01T00:00:00 of the local
+// calendar (CivilTime.h turns it into a date). 64 bits whatever the width of time_t. Hosts
+// may replace the source, e.g. a fixed start time that advances with game time for scripted
+// runs.
+using LocalSeconds = std::int64_t;
+
+LocalSeconds wallClockNow();
+void setWallClockSource(std::function<LocalSeconds()> source);  // empty: the system clock
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #include "hosts/headless/Options.h"
 
 #include <charconv>
-#include <ctime>
+#include <cstdio>
 
 #include "engine/base/Number.h"
+#include "engine/clock/CivilTime.h"
 
 namespace host {
 namespace {
@@ -44,27 +45,21 @@ const char* usage() {
 }
 
 std::optional<long long> parseLocalTime(const std::string& text) {
-    std::tm tm{};
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     int consumed = 0;
     if (text.size() != 19 ||
-        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
-                    &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &consumed) != 6 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute,
+                    &second, &consumed) != 6 ||
         consumed != 19) {
         return std::nullopt;
     }
-    if (tm.tm_year < 1970 || tm.tm_year > 9999 || tm.tm_mon < 1 || tm.tm_mon > 12 ||
-        tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour > 23 || tm.tm_min > 59 || tm.tm_sec > 60) {
+    // 31 February and the like are refused; a leap second (:60) counts into the next minute.
+    if (year < 1970 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > engine::daysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59 || second < 0 || second > 60) {
         return std::nullopt;
     }
-    int day = tm.tm_mday;
-    tm.tm_year -= 1900;
-    tm.tm_mon -= 1;
-    tm.tm_isdst = -1;
-    std::time_t t = std::mktime(&tm);
-    if (t == static_cast<std::time_t>(-1) || tm.tm_mday != day) {
-        return std::nullopt;  // 31 February and the like
-    }
-    return static_cast<long long>(t);
+    return engine::secondsFromCivil({year, month, day, hour, minute, second});
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {

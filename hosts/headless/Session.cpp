@@ -132,8 +132,7 @@ bool Session::start(const Options& options) {
     if (options.now) {
         auto start = *parseLocalTime(*options.now);
         engine::setWallClockSource([start] {
-            return static_cast<std::time_t>(start +
-                                            static_cast<long long>(engine::director().gameTime()));
+            return start + static_cast<engine::LocalSeconds>(engine::director().gameTime());
         });
     }
     // A fresh engine, as in a new process, also when one process runs the game twice.

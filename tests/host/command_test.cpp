@@ -118,6 +118,14 @@ TEST_F(Command, ARelativeAssetsFolderPlaysLikeTheAbsoluteOne) {
     EXPECT_EQ(readAll(dir / "rel.log").find("cannot be read"), std::string::npos);
 }
 
+TEST_F(Command, TheDailyGiftOnADatePast2038) {
+    RunResult r = tavenor("--scene hub --now 2040-02-29T10:00:00 --run-for 1 --dump-at end", dir);
+    ASSERT_EQ(r.status, 0) << readAll(dir / "err.txt");
+    auto store = nlohmann::json::parse(r.out)["store"];
+    EXPECT_EQ(store["NowDay"]["value"], 29);
+    EXPECT_EQ(store["GameGold"]["value"], 3000);
+}
+
 TEST_F(Command, TenMinutesOfGameTimeRunToTheEnd) {
     RunResult r = tavenor("--run-for 600 --dump-at end", dir);
     ASSERT_EQ(r.status, 0);

@@ -148,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "--run-for needs seconds from 0 to 864000 (10 days), not '864001'"},
         BadArgs{{"--screenshot-at", "1e308=a.png"},
                 "--screenshot-at needs SECONDS=FILE.png, not '1e308=a.png'"},
+        BadArgs{{"--now", "2039-02-29T10:00:00"},
+                "--now needs YYYY-MM-DDTHH:MM:SS from 1970 to 9999, not '2039-02-29T10:00:00'"},
+        BadArgs{{"--now", "2026-12-14T-1:00:00"},
+                "--now needs YYYY-MM-DDTHH:MM:SS from 1970 to 9999, not '2026-12-14T-1:00:00'"},
         BadArgs{{"--window", "800"}, "--window needs WxH (64 to 16384 each), not '800'"},
         BadArgs{{"--screenshot-at", "3"}, "--screenshot-at needs SECONDS=FILE.png, not '3'"},
         BadArgs{{"--frobnicate"}, "unknown argument '--frobnicate'"}));
@@ -173,6 +177,15 @@ TEST(Options, GoodCommandLine) {
     EXPECT_TRUE(r.options.dumps[1].atEnd);
     EXPECT_EQ(r.options.windowWidth, 1920);
     EXPECT_EQ(r.options.windowHeight, 1080);
+}
+
+TEST(Options, NowIsLocalCalendarSecondsAlsoPast2038) {
+    EXPECT_EQ(host::parseLocalTime("1970-01-01T00:00:00"), 0);
+    EXPECT_EQ(host::parseLocalTime("2038-01-19T03:14:08"), 2147483648LL);
+    EXPECT_EQ(host::parseLocalTime("2040-02-29T10:00:00"), 2214122400LL);
+    EXPECT_EQ(host::parseLocalTime("2040-12-31T23:59:60"),
+              host::parseLocalTime("2041-01-01T00:00:00"))
+        << "a leap second counts into the next minute";
 }
 
 }  // namespace

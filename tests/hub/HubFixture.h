@@ -1,11 +1,11 @@
 #pragma once
 
-#include <ctime>
 #include <memory>
 #include <string>
 
 #include "battle/BattleFixture.h"
 #include "common/SaveKeys.h"
+#include "engine/clock/CivilTime.h"
 #include "engine/clock/WallClock.h"
 #include "engine/input/KeyCode.h"
 #include "engine/nodes/Sprite.h"
@@ -16,15 +16,8 @@ namespace hub_test {
 namespace key = engine::key;
 
 // A local calendar time, as the player's device would read it.
-inline std::time_t localTime(int year, int month, int day, int hour = 10, int minute = 0) {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
+inline engine::LocalSeconds localTime(int year, int month, int day, int hour = 10, int minute = 0) {
+    return engine::secondsFromCivil({year, month, day, hour, minute, 0});
 }
 
 // The hub on the virtual clock with the real resources, a fresh store, a seeded random
@@ -91,7 +84,7 @@ class HubTest : public battle_test::BattleTest {
         }
     }
 
-    std::time_t wallClock = 0;
+    engine::LocalSeconds wallClock = 0;
     std::shared_ptr<StartScene> hub;
 };
 

@@ -20,7 +20,7 @@ TEST_F(HubTest, ArrivalResetsTheFirstGoldAndGivesTheGiftWhenTheDayOfTheMonthChan
         bool enteredBefore;
         std::optional<int> gold;  // stored before the arrival
         std::optional<int> day;
-        std::time_t now;
+        engine::LocalSeconds now;
         int goldAfter;
         int dayAfter;
     };
@@ -36,6 +36,8 @@ TEST_F(HubTest, ArrivalResetsTheFirstGoldAndGivesTheGiftWhenTheDayOfTheMonthChan
         {"never given before", true, 0, std::nullopt, localTime(2026, 12, 31), 3000, 31},
         {"the gift stops at the int maximum", true, INT_MAX - 1000, 14, localTime(2026, 12, 15),
          INT_MAX, 15},
+        {"past 2038, a leap day", true, 500, 28, localTime(2040, 2, 29), 3500, 29},
+        {"past the 32-bit unsigned range", true, 500, 6, localTime(2106, 2, 7, 6, 30), 3500, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -56,11 +58,7 @@ TEST_F(HubTest, ArrivalResetsTheFirstGoldAndGivesTheGiftWhenTheDayOfTheMonthChan
         EXPECT_EQ(save::gold(0), c.goldAfter);
         EXPECT_EQ(save::nowDay(), c.dayAfter);
         EXPECT_EQ(save::firstEnter(), 0);
-        int today = 0;
-        std::tm tm{};
-        localtime_r(&c.now, &tm);
-        today = tm.tm_mday;
-        EXPECT_EQ(dayLines(logLines, today), 1);
+        EXPECT_EQ(dayLines(logLines, c.dayAfter), 1) << "today is the day stored after";
     }
 }
 
