@@ -6,11 +6,6 @@
 #include "engine/nodes/Sprite.h"
 
 namespace engine {
-namespace {
-// Float steps of 1/60 s land a hair off the frame boundaries; never show a frame late.
-constexpr double kEpsilon = 1e-6;
-}  // namespace
-
 FrameAnimation::FrameAnimation(std::vector<AnimationFrame> frames, double timePerFrame,
                                bool restoreOriginalFrame)
     : IntervalAction(timePerFrame * static_cast<double>(frames.size())),
@@ -47,6 +42,7 @@ void FrameAnimation::update(double progress) {
         return;
     }
     double elapsed = progress * mDuration;
+    // Float steps of 1/60 s land a hair off the frame boundaries; never show a frame late.
     auto index = static_cast<size_t>(std::floor(elapsed / mTimePerFrame + kEpsilon));
     show(std::min(index, mFrames.size() - 1));
 }

@@ -8,6 +8,7 @@ namespace engine {
 // when the transition starts, the outgoing one exits when it ends.
 class TransitionScene : public Scene {
   public:
+    using Scene::init;  // the plain set-up stays visible beside this one
     bool init(double duration, ScenePtr incoming);
     const char* className() const override { return "TransitionScene"; }
     // The name dumps give the effect.

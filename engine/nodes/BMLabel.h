@@ -16,6 +16,7 @@ class BMLabel : public Node {
         return makeNode<BMLabel>(text, fntFile);
     }
 
+    using Node::init;  // the plain set-up stays visible beside this one
     bool init(const std::string& text, const std::string& fntFile);
     const char* className() const override { return "BMLabel"; }
 

@@ -24,6 +24,7 @@ class EditorNode : public Node {
         return makeNode<EditorNode>(csbFile);
     }
 
+    using Node::init;  // the plain set-up stays visible beside this one
     bool init(const std::string& csbFile);
     const char* className() const override { return "EditorNode"; }
 

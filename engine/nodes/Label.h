@@ -22,6 +22,7 @@ class Label : public Node {
         return makeNode<Label>(text, font, size);
     }
 
+    using Node::init;  // the plain set-up stays visible beside this one
     bool init(const std::string& text, const std::string& font, float size);
     const char* className() const override { return "Label"; }
 

@@ -16,6 +16,7 @@ class ProgressBar : public Node {
         return makeNode<ProgressBar>(fileName);
     }
 
+    using Node::init;  // the plain set-up stays visible beside this one
     bool init(const std::string& fileName);
     const char* className() const override { return "ProgressBar"; }
 

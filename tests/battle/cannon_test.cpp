@@ -166,7 +166,7 @@ TEST_F(BattleTest, BoughtAutoAttackFiresThirtyOneShotsWithoutWearAndHoldsTheCloc
     int clock = b.mTimeLeft;
     b.mAutoShotsLeft = 30;
     b.mAutoAttackBought = true;
-    auto step = [this](int n) { frames(n); };
+    auto step = [](int n) { frames(n); };
     int shots = countShots(b, 1, step);
     EXPECT_EQ(shots, 1);
     EXPECT_TRUE(b.mAutoAttacking);

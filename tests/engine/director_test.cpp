@@ -16,6 +16,7 @@ std::vector<std::string>* journal = nullptr;
 // Writes what happens to it into the journal.
 class Probe : public engine::Scene {
   public:
+    using engine::Scene::init;
     bool init(std::string name) {
         mTag = std::move(name);
         return Scene::init();
