@@ -108,8 +108,9 @@ TEST_F(AssetRootTest, AMissingAssetsFolderStopsTheGameWithOneLine) {
 }
 
 TEST_F(AssetRootTest, ACopiedBinaryFindsTheTreeInstalledBesideItAndNothingElse) {
-    fs::copy_file(TAVENOR_BINARY, binary());
-    RunResult none = runTavenor(binary().string(), "--run-for 1", dir);
+    fs::copy_file(TAVENOR_BINARY_FILE, binary());
+    const std::string copy = TAVENOR_EMULATOR + binary().string();
+    RunResult none = runTavenor(copy, "--run-for 1", dir);
     EXPECT_EQ(none.status, 2) << none.err;
     EXPECT_EQ(std::count(none.err.begin(), none.err.end(), '\n'), 1) << none.err;
     EXPECT_NE(none.err.find(installed().string()), std::string::npos) << none.err;
@@ -117,7 +118,7 @@ TEST_F(AssetRootTest, ACopiedBinaryFindsTheTreeInstalledBesideItAndNothingElse) 
     fs::create_directories(installed().parent_path());
     fs::create_directory_symlink(TAVENOR_SOURCE_DIR "/assets", installed());
     const fs::path log = dir / "log.txt";
-    RunResult title = runTavenor(binary().string(), "--run-for 7 --log-file " + log.string(), dir);
+    RunResult title = runTavenor(copy, "--run-for 7 --log-file " + log.string(), dir);
     EXPECT_EQ(title.status, 0) << title.err;
     std::ifstream in(log);
     std::string line;
