@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/store/sqlite/SqliteStore.h"
+#include "support/GameCommand.h"
 
 extern char** environ;
 
@@ -30,8 +31,8 @@ struct Child {
 
 // Starts `tavenor --headless --store DIR/save.db ARGS...`, stdout to a pipe, stderr to a file.
 Child spawn(const fs::path& dir, const std::vector<std::string>& args) {
-    std::vector<std::string> all = {TAVENOR_BINARY, "--headless", "--store",
-                                    (dir / "save.db").string()};
+    std::vector<std::string> all = test_support::gameCommand();
+    all.insert(all.end(), {"--headless", "--store", (dir / "save.db").string()});
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) {
@@ -51,7 +52,7 @@ Child spawn(const fs::path& dir, const std::vector<std::string>& args) {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     Child c;
-    if (posix_spawn(&c.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawnp(&c.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
         c.pid = -1;
     }
     posix_spawn_file_actions_destroy(&actions);
