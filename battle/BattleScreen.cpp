@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/EditorTree.h"
 #include "battle/GameScene.h"
+#include "common/EditorTree.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/BMLabel.h"
 #include "engine/nodes/ProgressBar.h"
@@ -41,8 +41,8 @@ void GameScene::createSprite() {
     mFrame = image("gamescene/gameframe.png", W / 2, H / 2);
     mGoldLabel = label(std::to_string(mGold), "gameyellownumber.fnt", 390, 685);
 
-    mCannon = battle::makeTree("B/sheji2.csb", "D2", false);  // the rest pose
-    mCannonTimeline = battle::timelineOf(mCannon.get());
+    mCannon = editor::makeTree("B/sheji2.csb", "D2", false);  // the rest pose
+    mCannonTimeline = editor::timelineOf(mCannon.get());
     mCannon->setPosition(W / 2, H / 2 - 300);
 
     mCountdownIcon = image("gamescene/countdownicon.png", 55 + W / 8, 50 + 7 * H / 8);

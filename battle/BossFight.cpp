@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/EditorTree.h"
 #include "battle/GameScene.h"
+#include "common/EditorTree.h"
 #include "common/Saturating.h"
 #include "common/SaveKeys.h"
 #include "engine/action/Action.h"
@@ -27,7 +27,7 @@ void GameScene::productBoss() {
     int kind = engine::randomInt(1, 6);
     char file[64];
     std::snprintf(file, sizeof file, "boss_%d/boss_%d.csb", kind, kind);
-    auto boss = battle::makeTree(file, "D1", true);
+    auto boss = editor::makeTree(file, "D1", true);
     boss->setName("BossNode");
     boss->setPosition(640, mVisibleSize.height / 2 - 80);
     addChild(boss, 2);
@@ -65,7 +65,7 @@ void GameScene::bossAttacked(engine::Node* boss, float damage, float critical) {
         engine::log(" ---- mBossHp > 0 ---- 1");
         if (Node* node = getChildByName("BossNode")) {
             engine::log(" ---- mBossHp > 0 ---- 2");
-            if (auto* timeline = battle::timelineOf(node)) {
+            if (auto* timeline = editor::timelineOf(node)) {
                 timeline->play("D2", false);
                 timeline->setAnimationEndCallback([this] { mBossIdle = false; });
             }
@@ -105,7 +105,7 @@ void GameScene::bossAttacked(engine::Node* boss, float damage, float critical) {
         heroJoinTipStart();
     }
 
-    auto coin = battle::makeTree("xiaojinbi/xiaojinbi.csb", "D1", true);
+    auto coin = editor::makeTree("xiaojinbi/xiaojinbi.csb", "D1", true);
     coin->setPosition(mVisibleSize.width / 2, mVisibleSize.height / 2);
     coin->setName("GoldNode");
     addChild(coin, 50);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/EditorTree.h"
+#include "common/EditorTree.h"
 #include "common/Saturating.h"
 #include "common/SaveKeys.h"
 #include "engine/director/Director.h"
@@ -147,7 +147,7 @@ void GameScene::loadData() {
 }
 
 engine::NodePtr GameScene::createHeroNode(int hero, int model) const {
-    auto node = battle::makeTree(mHeroModels[hero][model], "D1", false);
+    auto node = editor::makeTree(mHeroModels[hero][model], "D1", false);
     if (battle::kHeroPlaces[hero].flipped) {
         node->setScaleX(-1);
     }
@@ -188,7 +188,7 @@ void GameScene::update(float) {
         mBossBar->setPercentage(mBossHp / mBossHpMax * 100);
         if (!mBossIdle) {
             mBossIdle = true;
-            battle::play(getChildByName("BossNode"), "D1", true);
+            editor::play(getChildByName("BossNode"), "D1", true);
         }
     }
     if (mKillCount >= mKillTarget && !mBossPresent) {

@@ -7,10 +7,11 @@
 
 #include "battle/HeroTables.h"
 #include "battle/MissionTable.h"
+#include "common/HeroModels.h"
 #include "common/KeyRouting.h"
+#include "common/LoadingHost.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Scene.h"
-#include "title/LoadingHost.h"
 
 namespace engine {
 class BMLabel;
@@ -192,7 +193,7 @@ class GameScene : public engine::Scene, public LoadingHost {
     bool mSkinPanelOpen = false;
     std::array<bool, battle::kHeroCount> mHeroState{};
     std::array<std::array<bool, 4>, battle::kHeroCount> mSkinOwned{};
-    const battle::HeroModelTable& mHeroModels = battle::kHeroModels;
+    const heroes::HeroModelTable& mHeroModels = heroes::kHeroModels;
     std::vector<engine::NodePtr> mMonsters;
     std::vector<engine::NodePtr> mBosses;
     std::vector<Hit> mHits;

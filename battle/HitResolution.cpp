@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/EditorTree.h"
 #include "battle/GameScene.h"
+#include "common/EditorTree.h"
 #include "engine/action/Action.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/BMLabel.h"
@@ -53,7 +53,7 @@ void GameScene::monsterAttackedStart(engine::Node* monster) {
         return;
     }
     monsterDecreaseHpStart(monster);
-    battle::play(monster, "D2", false);
+    editor::play(monster, "D2", false);
 }
 
 void GameScene::monsterDecreaseHpStart(engine::Node* monster) {

@@ -2,9 +2,8 @@
 #include "battle/ShopItems.h"
 #include "common/KeyRouting.h"
 #include "common/SaveKeys.h"
-#include "engine/director/Director.h"
+#include "common/Screens.h"
 #include "engine/store/SettingsStore.h"
-#include "hub/StartScene.h"
 
 // Who owns a key, first match wins: an open panel, the exit box, the buy box, the
 // mission-failed box, and only then the battle itself.
@@ -158,9 +157,9 @@ void GameScene::clickNumber_1() {
 }
 
 void GameScene::leaveForHub() {
-    engine::director().replaceScene(StartScene::createScene());
+    screens::switchTo(screens::Screen::Hub);
 }
 
 void GameScene::restartBattle() {
-    engine::director().replaceScene(GameScene::createScene());
+    screens::switchTo(screens::Screen::Battle);
 }

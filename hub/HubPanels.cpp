@@ -1,13 +1,10 @@
-#include "battle/GameScene.h"
+#include "common/Screens.h"
 #include "engine/action/Action.h"
-#include "engine/director/Director.h"
-#include "engine/director/Transition.h"
 #include "engine/nodes/Sprite.h"
 #include "hub/StartScene.h"
 #include "panels/HeroLayer.h"
 #include "panels/MainWeaponLayer.h"
 #include "panels/SkinLayer.h"
-#include "title/GameLoadScene.h"
 
 // The panels slide in over the dim layer and out again; the panel code is the case index:
 // 1 main weapon, 2 hero, 3 skin.
@@ -140,10 +137,9 @@ void StartScene::closeOpenPanel() {
 
 void StartScene::startBattle() {
     // mLayerMoving stays set: no key reaches the hub until the battle has taken over.
-    engine::director().replaceScene(
-        engine::TransitionSplitCols::create(kBattleTransitionSeconds, GameScene::createScene()));
+    screens::switchThroughSplitColumns(screens::Screen::Battle, kBattleTransitionSeconds);
 }
 
 void StartScene::leaveForTitle() {
-    engine::director().replaceScene(GameLoadScene::create());
+    screens::switchTo(screens::Screen::Title);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/EditorTree.h"
+#include "common/EditorTree.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
@@ -35,7 +35,7 @@ std::shared_ptr<engine::Sprite> image(const char* file, float x, float y) {
 
 std::shared_ptr<engine::EditorNode> tree(const char* file, float x, float y, bool playing,
                                          bool loop) {
-    auto t = battle::makeTree(file, playing ? "D1" : "", loop);
+    auto t = editor::makeTree(file, playing ? "D1" : "", loop);
     t->setPosition(x, y);
     return t;
 }
@@ -103,7 +103,7 @@ bool StartScene::createNodes() {
         // Only the selected case's door shows and plays; the others wait for a selection.
         mDoors[i] = tree(hub::kCases[i].door, W / 2, H / 2, i == 0, hub::kCases[i].doorLoops);
         mDoors[i]->setVisible(i == 0);
-        mDoorTimelines[i] = battle::timelineOf(mDoors[i].get());
+        mDoorTimelines[i] = editor::timelineOf(mDoors[i].get());
     }
 
     // Closed places: main weapon left of the screen, heroes above it, skins right of it.

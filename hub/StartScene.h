@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "common/LoadingHost.h"
 #include "common/SaveKeys.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Scene.h"
-#include "title/LoadingHost.h"
 
 namespace engine {
 class EditorNode;

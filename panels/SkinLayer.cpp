@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/EditorTree.h"
+#include "common/EditorTree.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
@@ -138,7 +138,7 @@ void SkinLayer::updateLayer() {
 void SkinLayer::refreshPreview() {
     removeChildByName(kPreviewName);
     // Column 0 of the model table is the plain model; skin s wears the model after it.
-    auto preview = battle::makeTree(mHeroModels[mSelectHero][mLeftSelectSkin + 1], "D1", true);
+    auto preview = editor::makeTree(mHeroModels[mSelectHero][mLeftSelectSkin + 1], "D1", true);
     if (!preview) {
         return;
     }

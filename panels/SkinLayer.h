@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/HeroTables.h"
+#include "common/HeroModels.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Scene.h"
 #include "panels/SkinRecipes.h"
@@ -71,7 +71,7 @@ class SkinLayer : public engine::Layer {
     std::array<std::string, skins::kRecipeCount> mLeftPieceImage, mLeftPieceName, mLeftPieceTip;
     std::array<std::string, skins::kRecipeCount> mRightPieceImage, mRightPieceName, mRightPieceTip;
     const char* const (&mHeroNameImage)[skins::kHeroCount] = skins::kHeroNameImages;
-    const battle::HeroModelTable& mHeroModels = battle::kHeroModels;
+    const heroes::HeroModelTable& mHeroModels = heroes::kHeroModels;
     int mSelectHero = 0;
     int mLeftSelectSkin = 0;
     int mRightSelectSkin = 0;
