@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "common/LoadingHost.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Scene.h"
+#include "panels/Panel.h"
 
 namespace engine {
 class BMLabel;
@@ -22,9 +24,6 @@ class Timeline;
 }  // namespace engine
 
 class GameLoadLayer;
-class HeroLayer;
-class MainWeaponLayer;
-class SkinLayer;
 
 // Where a cannon shell or a hero bullet landed. Only x counts: hits have no height.
 struct Hit {
@@ -36,7 +35,7 @@ struct Hit {
 // The battle: heroes, monsters, the cannon and the boss, one mission after another until
 // the clock runs out. It owns every piece of battle state; screens after it learn what
 // happened through the store only.
-class GameScene : public engine::Scene, public LoadingHost {
+class GameScene : public engine::Scene, public LoadingHost, public panels::PanelHost {
   public:
     static std::shared_ptr<GameScene> createScene();
     static std::shared_ptr<GameScene> create();
@@ -136,8 +135,9 @@ class GameScene : public engine::Scene, public LoadingHost {
     void heroJoinTipFinish();
 
     // --- upgrade panels ---
-    void showLayerFinish(int type);
-    void hideLayerFinish(int type);
+    void showLayerFinish(panels::PanelId id);
+    void hideLayerFinish(panels::PanelId id);
+    void spendHeldGold(int amount) override;
 
     // --- repair ---
     void repair();
@@ -219,18 +219,15 @@ class GameScene : public engine::Scene, public LoadingHost {
     std::shared_ptr<engine::Sprite> mDamageIcon;
     std::shared_ptr<engine::BMLabel> mDurabilityLabel;
     std::shared_ptr<GameLoadLayer> mLoadLayer;
-    // The panel made by the last opening; null once it has slid out.
-    std::shared_ptr<MainWeaponLayer> mMainWeaponLayer;
-    std::shared_ptr<HeroLayer> mHeroLayer;
-    std::shared_ptr<SkinLayer> mSkinLayer;
+    // By panel id: the panel made by the last opening; null once it has slid out.
+    std::array<std::shared_ptr<panels::Panel>, panels::kPanelCount> mPanels;
 
   private:
-    // Panels: type 0 main weapon, 2 heroes, 3 skins; -1 when not exactly one is open.
-    int openPanelType() const;
-    engine::Node* panelNode(int type) const;
-    void openPanel(int type);
-    void closePanel(int type);
-    void dropPanel(int type);
+    // The open panel; none when not exactly one is open.
+    std::optional<panels::PanelId> openPanelId() const;
+    engine::Vec2 panelOffPlace(panels::PanelId id) const;
+    void openPanel(panels::PanelId id);
+    void closePanel(panels::PanelId id);
     void forwardToPanel(keys::Handler handler);
     // Moves the selection of whichever box is open, for Left and Right alike.
     void moveBoxSelection();
@@ -242,7 +239,7 @@ class GameScene : public engine::Scene, public LoadingHost {
     // A coin has landed. While a panel is attached the panel spends the stored gold, so the
     // coin goes there too: the re-read after the panel's Enter keeps it.
     void addGold(int amount);
-    bool panelAttached() const { return mMainWeaponLayer || mHeroLayer || mSkinLayer; }
+    bool panelAttached() const { return mPanels[0] || mPanels[1] || mPanels[2]; }
     void setTimeLeft(int seconds);
     // Starts a repair message's 1 s rise; its end removes that message.
     void riseRepairTip(engine::NodePtr tip);

@@ -23,11 +23,9 @@ bool anyPanelOpen(const GameScene& s) {
 }
 }  // namespace
 
-namespace {
-constexpr int kWeaponPanel = 0;
-constexpr int kHeroPanel = 2;
-constexpr int kSkinPanel = 3;
+using panels::PanelId;
 
+namespace {
 bool anyBoxShown(const GameScene& s) {
     return s.mExitBoxShown || s.mBuyBoxShown || s.mPassFailedBoxShown;
 }
@@ -37,7 +35,7 @@ void GameScene::clickUp() {
     if (anyPanelOpen(*this)) {
         forwardToPanel(keys::Handler::Up);
     } else if (!anyBoxShown(*this)) {
-        openPanel(kWeaponPanel);
+        openPanel(PanelId::MainWeapon);
     }
 }
 
@@ -72,7 +70,7 @@ void GameScene::clickLeft() {
     } else if (anyBoxShown(*this)) {
         moveBoxSelection();
     } else {
-        openPanel(kHeroPanel);
+        openPanel(PanelId::Hero);
     }
 }
 
@@ -82,7 +80,7 @@ void GameScene::clickRight() {
     } else if (anyBoxShown(*this)) {
         moveBoxSelection();
     } else {
-        openPanel(kSkinPanel);
+        openPanel(PanelId::Skin);
     }
 }
 
@@ -129,7 +127,9 @@ void GameScene::clickEnter() {
 
 void GameScene::clickBack() {
     if (anyPanelOpen(*this)) {
-        closePanel(openPanelType());
+        if (std::optional<PanelId> open = openPanelId()) {
+            closePanel(*open);
+        }
         return;
     }
     if (mExitBoxShown) {

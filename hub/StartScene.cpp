@@ -106,16 +106,16 @@ bool StartScene::createNodes() {
         mDoorTimelines[i] = editor::timelineOf(mDoors[i].get());
     }
 
-    // Closed places: main weapon left of the screen, heroes above it, skins right of it.
     mMainWeaponLayer = MainWeaponLayer::create();
     mHeroLayer = HeroLayer::create();
     mSkinLayer = SkinLayer::create();
     if (!mMainWeaponLayer || !mHeroLayer || !mSkinLayer) {
         return false;
     }
-    mMainWeaponLayer->setPosition(-W, 0);
-    mHeroLayer->setPosition(0, H);
-    mSkinLayer->setPosition(W, 0);
+    mPanels = {mMainWeaponLayer, mHeroLayer, mSkinLayer};
+    for (int i = 0; i < panels::kPanelCount; ++i) {
+        mPanels[i]->setPosition(closedPlace(static_cast<panels::PanelId>(i)));
+    }
 
     mGoldLabel =
         engine::Label::create(std::to_string(save::gold(save::kGoldInHubDisplay)), "Arial", 20);
@@ -137,9 +137,9 @@ void StartScene::addNodes() {
         addChild(mDoors[i], kDoorZ, i + 1);
     }
     addChild(mOverlay, kOverlayZ);
-    addChild(mMainWeaponLayer, kPanelZ, "MainWeaponLayer");
-    addChild(mHeroLayer, kPanelZ, "HeroLayer");
-    addChild(mSkinLayer, kPanelZ, "SkinLayer");
+    for (int i = 0; i < panels::kPanelCount; ++i) {
+        addChild(mPanels[i], kPanelZ, panels::kPanelPlaces[i].name);
+    }
     auto cover = LoadLayer::create();
     cover->setPosition(0, 0);
     addChild(cover, kCoverZ, "LoadLayer");

@@ -46,7 +46,6 @@ bool HeroLayer::init() {
         return false;
     }
     mVisibleSize = engine::director().getVisibleSize();
-    mHostKind = 0;
     mCaseBlink = 0;
     mCaseBlinkCount = 0;
     mSelectHero = 0;
@@ -248,13 +247,26 @@ void HeroLayer::clickEnter() {
     }
 }
 
+bool HeroLayer::closeOwnBox() {
+    if (!mBuyBoxShown) {
+        return false;
+    }
+    hideBuyBox();
+    return true;
+}
+
+void HeroLayer::reload() {
+    loadData();
+    showWeapondsData();
+}
+
 void HeroLayer::dumpState(engine::StateWriter& out) const {
     out.putList("mHeroState", mHeroState);
     out.putList("mWeaponLevel", mWeaponLevel);
     out.put("mSelectHero", mSelectHero);
     out.put("mSelectRow", mSelectRow);
     out.put("mNeedGold", mNeedGold);
-    out.put("mHostKind", mHostKind);
+    out.put("mHostKind", host() ? 1 : 0);  // 1 over the battle
     out.put("mBuyBoxShown", mBuyBoxShown);
     out.put("mBuyCursor", mBuyCursor);
     out.put("mCaseBlink", mCaseBlink);

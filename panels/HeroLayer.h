@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/math/Geometry.h"
-#include "engine/scene/Scene.h"
 #include "panels/HeroRoster.h"
+#include "panels/Panel.h"
 
 namespace engine {
 class BMLabel;
@@ -15,9 +15,8 @@ class Sprite;
 }  // namespace engine
 
 // The hero panel: browse the six heroes, unlock a locked one for gold and raise each hero's
-// three weapon levels with gold. A host (the hub or the battle) slides it in and out and
-// forwards its keys; the panel never closes itself.
-class HeroLayer : public engine::Layer {
+// three weapon levels with gold.
+class HeroLayer : public panels::Panel {
   public:
     static constexpr int kRows = roster::kWeaponCount;
     using PerWeapon = std::array<std::string, roster::kWeaponCount>;
@@ -34,11 +33,13 @@ class HeroLayer : public engine::Layer {
     bool hasState() const override { return true; }
 
     // --- keys, forwarded by the host ---
-    void clickUp();
-    void clickDown();
-    void clickLeft();
-    void clickRight();
-    void clickEnter();
+    void clickUp() override;
+    void clickDown() override;
+    void clickLeft() override;
+    void clickRight() override;
+    void clickEnter() override;
+    bool closeOwnBox() override;
+    void reload() override;
 
     // --- roster data and weapon upgrades ---
     void loadData();
@@ -78,7 +79,6 @@ class HeroLayer : public engine::Layer {
     int mSelectHero = 0;
     int mSelectRow = 1;  // 1..3; row r shows weapon r - 1
     int mNeedGold = 0;
-    int mHostKind = 0;  // 0 hub, 1 battle
 
     // --- panel state ---
     engine::Size mVisibleSize;

@@ -165,6 +165,11 @@ void MainWeaponLayer::casePosition() {
     mCase->setTexture(weapon::kSmallCase[0]);
 }
 
+void MainWeaponLayer::reload() {
+    loadData();
+    updateLayer();
+}
+
 void MainWeaponLayer::dumpState(engine::StateWriter& out) const {
     out.put("mCaseIndex", mCaseIndex);
     out.put("mCaseBlink", mCaseBlink);

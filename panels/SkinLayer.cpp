@@ -253,6 +253,19 @@ void SkinLayer::clickEnter() {
     mMixReady = true;
 }
 
+bool SkinLayer::closeOwnBox() {
+    if (!mBuyBoxShown) {
+        return false;
+    }
+    hideBuyBox();
+    return true;
+}
+
+void SkinLayer::reload() {
+    loadData();
+    updateLayer();
+}
+
 void SkinLayer::dumpState(engine::StateWriter& out) const {
     out.putList("mHeroState", mHeroState);
     nlohmann::json owned = nlohmann::json::array();

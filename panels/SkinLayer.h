@@ -6,7 +6,7 @@
 
 #include "common/HeroModels.h"
 #include "engine/math/Geometry.h"
-#include "engine/scene/Scene.h"
+#include "panels/Panel.h"
 #include "panels/SkinRecipes.h"
 
 namespace engine {
@@ -16,9 +16,8 @@ class Sprite;
 
 // The skin panel: pick a hero (Up, Down) and one of its four skins (Left, Right), see the
 // two pieces the skin's recipe needs and the hero in that skin, and mix it with Enter. A
-// missing piece offers the skin for gold; a locked hero is offered for gold. Hosts forward
-// the keys, handle Back through mBuyBoxShown and hideBuyBox, and slide the panel in and out.
-class SkinLayer : public engine::Layer {
+// missing piece offers the skin for gold; a locked hero is offered for gold.
+class SkinLayer : public panels::Panel {
   public:
     static std::shared_ptr<SkinLayer> create();
     ~SkinLayer() override = default;
@@ -30,11 +29,13 @@ class SkinLayer : public engine::Layer {
     bool hasState() const override { return true; }
 
     // Keys, forwarded by the host.
-    void clickUp();
-    void clickDown();
-    void clickLeft();
-    void clickRight();
-    void clickEnter();
+    void clickUp() override;
+    void clickDown() override;
+    void clickLeft() override;
+    void clickRight() override;
+    void clickEnter() override;
+    bool closeOwnBox() override;
+    void reload() override;
 
     // Data: loading, saving, mixing and paying.
     void loadData();
