@@ -4,6 +4,7 @@
 
 #include "battle/GameScene.h"
 #include "common/EditorTree.h"
+#include "common/Prices.h"
 #include "common/Saturating.h"
 #include "common/SaveKeys.h"
 #include "engine/action/Action.h"
@@ -16,7 +17,6 @@
 namespace {
 constexpr float kBobHeight = 40;
 constexpr double kBobSeconds = 0.8;
-constexpr int kHeroJoinGold = 2500;
 constexpr int kBossGold = 50;
 const engine::Vec2 kGoldCounter{390, 685};
 }  // namespace
@@ -101,7 +101,7 @@ void GameScene::bossAttacked(engine::Node* boss, float damage, float critical) {
         productMonster();
     }
     // The stored gold decides, not the battle's own.
-    if (mMission > 2 && save::gold(save::kGoldElsewhere) >= kHeroJoinGold) {
+    if (mMission > 2 && save::gold(save::kGoldElsewhere) >= prices::kHero) {
         heroJoinTipStart();
     }
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "common/Blink.h"
 #include "common/EditorTree.h"
+#include "common/Prices.h"
 #include "common/Saturating.h"
 #include "common/SaveKeys.h"
 #include "engine/director/Director.h"
@@ -20,7 +22,6 @@ constexpr float kCountdownSeconds = 1;
 constexpr int kBlinkFrames = 10;
 constexpr int kArrowFrames = 9;
 constexpr float kAutoAttackOfferShots = 30;
-constexpr int kAutoAttackOfferGold = 800;
 }  // namespace
 
 std::shared_ptr<GameScene> GameScene::createScene() {
@@ -159,23 +160,11 @@ void GameScene::update(float) {
 
     // The boxes stop the battle, so they blink before the stop below.
     if (!mLoading) {
-        if (mExitBoxShown) {
-            if (mExitBlinkCounter < kBlinkFrames) {
-                ++mExitBlinkCounter;
-            } else {
-                mExitBlink = 1 - mExitBlink;
-                exitBoxAction();
-                mExitBlinkCounter = 0;
-            }
+        if (mExitBoxShown && blink::step(mExitBlink, mExitBlinkCounter, kBlinkFrames)) {
+            exitBoxAction();
         }
-        if (mPassFailedBoxShown) {
-            if (mPassBlinkCounter < kBlinkFrames) {
-                ++mPassBlinkCounter;
-            } else {
-                mPassBlink = 1 - mPassBlink;
-                passFailedBoxAction();
-                mPassBlinkCounter = 0;
-            }
+        if (mPassFailedBoxShown && blink::step(mPassBlink, mPassBlinkCounter, kBlinkFrames)) {
+            passFailedBoxAction();
         }
     }
     if (!mRunning) {
@@ -198,7 +187,7 @@ void GameScene::update(float) {
     mDurabilityBar->setPercentage(mDurability);
 
     if (mShotCount >= kAutoAttackOfferShots && !mAutoAttacking && !mBuyBoxShown &&
-        mGold >= kAutoAttackOfferGold) {
+        mGold >= prices::kAutoAttack) {
         mBuyType = 1;
         showBuyBox(1, 0);
     }
@@ -212,10 +201,7 @@ void GameScene::update(float) {
         fire();
     }
 
-    int counter = mArrowCounter++;
-    if (counter >= kArrowFrames) {
-        mArrowBig = 1 - mArrowBig;
-        mArrowCounter = 0;
+    if (blink::step(mArrowBig, mArrowCounter, kArrowFrames)) {
         arrawAction();
     }
 

@@ -119,6 +119,7 @@ class GameScene : public engine::Scene, public LoadingHost, public panels::Panel
     void showExitBox();
     void hideExitBox();
     void exitBoxAction();
+    void moveExitCursor();
 
     // --- mission-failed box ---
     void showPassFailedBox();

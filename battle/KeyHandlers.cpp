@@ -3,6 +3,7 @@
 #include "common/KeyRouting.h"
 #include "common/SaveKeys.h"
 #include "common/Screens.h"
+#include "common/TwoButtonBox.h"
 #include "engine/store/SettingsStore.h"
 
 // Who owns a key, first match wins: an open panel, the exit box, the buy box, the
@@ -49,17 +50,12 @@ void GameScene::clickDown() {
 
 void GameScene::moveBoxSelection() {
     if (mExitBoxShown) {
-        mExitCursor = 1 - mExitCursor;
-        if (Node* frame = getChildByName("ExitCase")) {
-            // Fixed design x values: W/2 - 45 and W/2 + 115 on a 1280-wide screen.
-            frame->setPositionX(mExitCursor == 0 ? 595 : 755);
-        }
-        exitBoxAction();
+        moveExitCursor();
     } else if (mBuyBoxShown) {
-        mBuyCursor = 1 - mBuyCursor;
+        mBuyCursor = box::flip(mBuyCursor);
         buyBoxCasePosition();
     } else if (mPassFailedBoxShown) {
-        mPassCursor = 1 - mPassCursor;
+        mPassCursor = box::flip(mPassCursor);
         passCasePosition();
     }
 }

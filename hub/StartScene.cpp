@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Blink.h"
 #include "common/EditorTree.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
@@ -162,19 +163,15 @@ void StartScene::update(float) {
     moveBricksNode();
     showGameGold();
 
-    int old = mCaseBlinkCount++;
-    if (old >= kBlinkFrames - 1) {
-        mCaseBlink = 1 - mCaseBlink;
-        mCaseBlinkCount = 0;
+    if (blink::step(mCaseBlink, mCaseBlinkCount, kBlinkFrames - 1)) {
         caseAndIconAction();
     }
 
     // The counter runs while the box is closed too, so a new box blinks on its first frame.
-    old = mExitBlinkCounter++;
-    if (old >= kBlinkFrames - 1 && mExitBoxShown) {
-        mExitBlink = 1 - mExitBlink;
+    if (!mExitBoxShown) {
+        ++mExitBlinkCounter;
+    } else if (blink::step(mExitBlink, mExitBlinkCounter, kBlinkFrames - 1)) {
         exitBoxAction();
-        mExitBlinkCounter = 0;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "panels/HeroLayer.h"
 
+#include "common/Blink.h"
 #include "common/LackGoldTip.h"
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
@@ -147,9 +148,7 @@ void HeroLayer::onEnter() {
 }
 
 void HeroLayer::update(float) {
-    if (mCaseBlinkCount++ >= kBlinkEveryFrames - 1) {
-        mCaseBlink = 1 - mCaseBlink;
-        mCaseBlinkCount = 0;
+    if (blink::step(mCaseBlink, mCaseBlinkCount, kBlinkEveryFrames - 1)) {
         caseAndIconAction();
     }
 }

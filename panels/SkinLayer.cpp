@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/Blink.h"
 #include "common/EditorTree.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -107,9 +108,7 @@ void SkinLayer::onEnter() {
 }
 
 void SkinLayer::update(float) {
-    if (mCaseBlinkCount++ >= kBlinkEveryFrames) {
-        mCaseBlink = 1 - mCaseBlink;
-        mCaseBlinkCount = 0;
+    if (blink::step(mCaseBlink, mCaseBlinkCount, kBlinkEveryFrames)) {
         caseAndIconAction();
     }
 }
