@@ -39,7 +39,8 @@ void GameScene::createSprite() {
     mOverlay->setVisible(false);
     mBg = image("gamescene/gamebg_1.png", W / 2, H / 2);
     mFrame = image("gamescene/gameframe.png", W / 2, H / 2);
-    mGoldLabel = label(std::to_string(mGold), "gameyellownumber.fnt", 390, 685);
+    mGoldLabel = label(std::to_string(mGold), "gameyellownumber.fnt", battle::kGoldCounterAt.x,
+                       battle::kGoldCounterAt.y);
 
     mCannon = editor::makeTree("B/sheji2.csb", "D2", false);  // the rest pose
     mCannonTimeline = editor::timelineOf(mCannon.get());

@@ -18,7 +18,6 @@ namespace {
 constexpr float kBobHeight = 40;
 constexpr double kBobSeconds = 0.8;
 constexpr int kBossGold = 50;
-const engine::Vec2 kGoldCounter{390, 685};
 }  // namespace
 
 void GameScene::productBoss() {
@@ -111,7 +110,7 @@ void GameScene::bossAttacked(engine::Node* boss, float damage, float critical) {
     addChild(coin, 50);
     engine::Node* raw = coin.get();
     mGoldInFlight += kBossGold;
-    coin->runAction(engine::sequence(engine::moveTo(2.0, kGoldCounter),
+    coin->runAction(engine::sequence(engine::moveTo(2.0, battle::kGoldCounterAt),
                                      engine::callFunc([this, raw] { bossGoldFinish(raw); })));
 }
 

@@ -8,6 +8,9 @@ namespace battle {
 // One hero count for the whole game: the store's.
 using save::kHeroCount;
 
+// The gold counter in the top bar, where the coins fly to.
+inline constexpr engine::Vec2 kGoldCounterAt{390, 685};
+
 // Where each hero stands in the battle; heroes 3..5 stand on the right edge, facing left.
 struct HeroPlace {
     float x;

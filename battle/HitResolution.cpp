@@ -17,7 +17,6 @@ constexpr float kNumberRise = 100;
 constexpr double kNumberSeconds = 0.75;
 constexpr double kCoinSeconds = 1.0;
 constexpr int kMonsterGold = 10;
-const engine::Vec2 kGoldCounter{390, 685};
 }  // namespace
 
 void GameScene::check() {
@@ -89,7 +88,7 @@ void GameScene::monsterDecreaseHpStart(engine::Node* monster) {
     engine::Node* coinRaw = coin.get();
     mGoldInFlight += kMonsterGold;
     coin->runAction(
-        engine::sequence(engine::moveTo(kCoinSeconds, kGoldCounter),
+        engine::sequence(engine::moveTo(kCoinSeconds, battle::kGoldCounterAt),
                          engine::callFunc([this, coinRaw] { goldFinish(coinRaw, kMonsterGold); })));
 }
 

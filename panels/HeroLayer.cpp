@@ -197,8 +197,7 @@ void HeroLayer::clickDown() {
 
 void HeroLayer::changeHero(int step, engine::Sprite& arrow) {
     if (mBuyBoxShown) {
-        mBuyCursor = 1 - mBuyCursor;
-        buyBoxCasePosition();
+        flipBuyCursor();
         return;
     }
     mSelectHero = (mSelectHero + step + roster::kHeroCount) % roster::kHeroCount;
@@ -244,14 +243,6 @@ void HeroLayer::clickEnter() {
     } else {
         LackGoldTip::getInstance()->getTip(this, mNeedGold, nullptr);
     }
-}
-
-bool HeroLayer::closeOwnBox() {
-    if (!mBuyBoxShown) {
-        return false;
-    }
-    hideBuyBox();
-    return true;
 }
 
 void HeroLayer::reload() {

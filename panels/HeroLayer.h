@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/math/Geometry.h"
+#include "panels/BuyBoxPanel.h"
 #include "panels/HeroRoster.h"
-#include "panels/Panel.h"
 
 namespace engine {
 class BMLabel;
@@ -16,7 +16,7 @@ class Sprite;
 
 // The hero panel: browse the six heroes, unlock a locked one for gold and raise each hero's
 // three weapon levels with gold.
-class HeroLayer : public panels::Panel {
+class HeroLayer : public panels::BuyBoxPanel {
   public:
     static constexpr int kRows = roster::kWeaponCount;
     using PerWeapon = std::array<std::string, roster::kWeaponCount>;
@@ -38,7 +38,6 @@ class HeroLayer : public panels::Panel {
     void clickLeft() override;
     void clickRight() override;
     void clickEnter() override;
-    bool closeOwnBox() override;
     void reload() override;
 
     // --- roster data and weapon upgrades ---
@@ -59,8 +58,6 @@ class HeroLayer : public panels::Panel {
 
     // --- buy box and tips ---
     void showBuyBox(int kind);
-    void hideBuyBox();
-    void buyBoxCasePosition();
     void paySuccess();
     void showUnlockTip();
     void showMaxLevelTip();
@@ -81,9 +78,6 @@ class HeroLayer : public panels::Panel {
     int mNeedGold = 0;
 
     // --- panel state ---
-    engine::Size mVisibleSize;
-    bool mBuyBoxShown = false;
-    int mBuyCursor = 0;  // 0 buy (left), 1 cancel (right)
     int mCaseBlink = 0;
     int mCaseBlinkCount = 0;
     std::array<float, kRows> mRowY{350, 260, 170};

@@ -18,22 +18,7 @@ constexpr engine::Color kGreen{0, 255, 0, 255};
 }  // namespace
 
 void HeroLayer::showBuyBox(int) {
-    mBuyBoxShown = true;
-    box::showBuyBox(*this, mVisibleSize, kBoxZ, "buybox.png",
-                    {"buybox_4.png", "解锁英雄.", roster::kUnlockPrice});
-}
-
-void HeroLayer::hideBuyBox() {
-    if (!mBuyBoxShown) {
-        return;
-    }
-    mBuyBoxShown = false;
-    box::hideBuyBox(*this);
-    mBuyCursor = 0;
-}
-
-void HeroLayer::buyBoxCasePosition() {
-    box::moveBuyFrame(*this, mVisibleSize, mBuyCursor);
+    openBuyBox(kBoxZ, "buybox.png", {"buybox_4.png", "解锁英雄.", roster::kUnlockPrice});
 }
 
 void HeroLayer::paySuccess() {

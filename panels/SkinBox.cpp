@@ -24,21 +24,7 @@ constexpr float kSuccessRise = 150;
 }  // namespace
 
 void SkinLayer::showBuyBox(int item) {
-    mBuyBoxShown = true;
-    box::showBuyBox(*this, mVisibleSize, kBoxZ, "buybox_1.png", kOffers[item == 0 ? 0 : 1]);
-}
-
-void SkinLayer::hideBuyBox() {
-    if (!mBuyBoxShown) {
-        return;
-    }
-    mBuyBoxShown = false;
-    box::hideBuyBox(*this);
-    mBuyCursor = 0;
-}
-
-void SkinLayer::buyBoxCasePosition() {
-    box::moveBuyFrame(*this, mVisibleSize, mBuyCursor);
+    openBuyBox(kBoxZ, "buybox_1.png", kOffers[item == 0 ? 0 : 1]);
 }
 
 void SkinLayer::startTip(engine::NodePtr tip, const char* name, int z,

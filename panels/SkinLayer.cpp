@@ -178,8 +178,7 @@ void SkinLayer::clickDown() {
 
 void SkinLayer::clickLeft() {
     if (mBuyBoxShown) {
-        mBuyCursor = 1 - mBuyCursor;
-        buyBoxCasePosition();
+        flipBuyCursor();
         return;
     }
     if (!mMixReady) {
@@ -201,8 +200,7 @@ void SkinLayer::clickLeft() {
 
 void SkinLayer::clickRight() {
     if (mBuyBoxShown) {
-        mBuyCursor = 1 - mBuyCursor;
-        buyBoxCasePosition();
+        flipBuyCursor();
         return;
     }
     if (!mMixReady) {
@@ -250,14 +248,6 @@ void SkinLayer::clickEnter() {
     }
     giveSelectedSkin();
     mMixReady = true;
-}
-
-bool SkinLayer::closeOwnBox() {
-    if (!mBuyBoxShown) {
-        return false;
-    }
-    hideBuyBox();
-    return true;
 }
 
 void SkinLayer::reload() {

@@ -6,7 +6,7 @@
 
 #include "common/HeroModels.h"
 #include "engine/math/Geometry.h"
-#include "panels/Panel.h"
+#include "panels/BuyBoxPanel.h"
 #include "panels/SkinRecipes.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ class Sprite;
 // The skin panel: pick a hero (Up, Down) and one of its four skins (Left, Right), see the
 // two pieces the skin's recipe needs and the hero in that skin, and mix it with Enter. A
 // missing piece offers the skin for gold; a locked hero is offered for gold.
-class SkinLayer : public panels::Panel {
+class SkinLayer : public panels::BuyBoxPanel {
   public:
     static std::shared_ptr<SkinLayer> create();
     ~SkinLayer() override = default;
@@ -34,7 +34,6 @@ class SkinLayer : public panels::Panel {
     void clickLeft() override;
     void clickRight() override;
     void clickEnter() override;
-    bool closeOwnBox() override;
     void reload() override;
 
     // Data: loading, saving, mixing and paying.
@@ -55,9 +54,7 @@ class SkinLayer : public panels::Panel {
     void updateLayer();
     void caseAndIconAction();
     void setArrowScale(float scale);
-    void buyBoxCasePosition();
     void showBuyBox(int item);
-    void hideBuyBox();
     void lackFrame();
     void mixTogetherFailed_1();
     void mixTogetherFailed_2();
@@ -80,10 +77,7 @@ class SkinLayer : public panels::Panel {
     int mBuyItem = 0;
 
     // Panel state.
-    engine::Size mVisibleSize;
     bool mMixReady = true;
-    bool mBuyBoxShown = false;
-    int mBuyCursor = 0;
     int mCaseBlink = 0;
     int mCaseBlinkCount = 0;
 
