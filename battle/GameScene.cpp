@@ -41,23 +41,6 @@ bool GameScene::init() {
     mVisibleSize = engine::director().getVisibleSize();
     mOrigin = engine::director().getVisibleOrigin();
 
-    mRunning = true;
-    mLoading = true;
-    mLayerMoving = false;
-    mKillCount = 0;
-    mBossPresent = false;
-    mBossIdle = false;
-    mBossHpMax = 0;
-    mBossHp = 100.0f;
-    mCannonReady = true;
-    mAutoAttacking = false;
-    mAutoAttackBought = false;
-    mAutoShotsLeft = 30;
-    mShotCount = 0;
-    mBgMovingRight = false;
-    mArrowBig = 0;
-    mArrowCounter = 0;
-
     mGold = save::gold(save::kGoldAtBattleSetUp);
     mDurability = save::durability();
     mMission = save::mission();
@@ -242,47 +225,10 @@ nlohmann::json nodeList(const std::vector<engine::NodePtr>& nodes) {
 void GameScene::dumpState(engine::StateWriter& out) const {
     out.putList("mVisibleSize", std::array<float, 2>{mVisibleSize.width, mVisibleSize.height});
     out.putList("mOrigin", std::array<float, 2>{mOrigin.x, mOrigin.y});
-    out.put("mGold", mGold);
-    out.put("mGoldInFlight", mGoldInFlight);
-    out.put("mMission", mMission);
-    out.put("mDurability", mDurability);
-    out.put("mRunning", mRunning);
-    out.put("mLoading", mLoading);
-    out.put("mLayerMoving", mLayerMoving);
-    out.put("mTimeLeft", mTimeLeft);
-    out.put("mKillTarget", mKillTarget);
-    out.put("mMonsterCount", mMonsterCount);
-    out.put("mKillCount", mKillCount);
-    out.put("mBossPresent", mBossPresent);
-    out.put("mBossIdle", mBossIdle);
-    out.put("mBossHpMax", mBossHpMax);
-    out.put("mBossHp", mBossHp);
-    out.put("mCannonReady", mCannonReady);
-    out.put("mAutoAttacking", mAutoAttacking);
-    out.put("mAutoAttackBought", mAutoAttackBought);
-    out.put("mAutoShotsLeft", mAutoShotsLeft);
-    out.put("mShotCount", mShotCount);
-    out.put("mBgMovingRight", mBgMovingRight);
-    out.put("mArrowBig", mArrowBig);
-    out.put("mArrowCounter", mArrowCounter);
-    out.put("mExitBoxShown", mExitBoxShown);
-    out.put("mExitBlink", mExitBlink);
-    out.put("mExitBlinkCounter", mExitBlinkCounter);
-    out.put("mPassFailedBoxShown", mPassFailedBoxShown);
-    out.put("mPassBlink", mPassBlink);
-    out.put("mPassBlinkCounter", mPassBlinkCounter);
-    out.put("mBuyBoxShown", mBuyBoxShown);
-    out.put("mBuyType", mBuyType);
-    out.put("mBuyHero", mBuyHero);
-    out.put("mBuyCursor", mBuyCursor);
-    out.put("mNeedGold", mNeedGold);
-    out.put("mRepairing", mRepairing);
-    out.put("mExitCursor", mExitCursor);
+#define TAVENOR_DUMP_MEMBER(type, name, start) out.put(#name, name);
+    TAVENOR_BATTLE_STATE(TAVENOR_DUMP_MEMBER)
+#undef TAVENOR_DUMP_MEMBER
     out.putList("mExitHeroList", mExitHeroList);
-    out.put("mPassCursor", mPassCursor);
-    out.put("mWeaponPanelOpen", mWeaponPanelOpen);
-    out.put("mHeroPanelOpen", mHeroPanelOpen);
-    out.put("mSkinPanelOpen", mSkinPanelOpen);
     out.putList("mHeroState", mHeroState);
     nlohmann::json skins = nlohmann::json::array();
     for (const auto& hero : mSkinOwned) {

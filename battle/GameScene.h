@@ -25,6 +25,50 @@ class Timeline;
 
 class GameLoadLayer;
 
+// The battle's plain members: type, name and value at set-up, listed once for the
+// members, their set-up and the dump.
+#define TAVENOR_BATTLE_STATE(X)         \
+    X(int, mGold, 0)                    \
+    X(int, mGoldInFlight, 0)            \
+    X(int, mMission, 0)                 \
+    X(float, mDurability, 0)            \
+    X(bool, mRunning, true)             \
+    X(bool, mLoading, true)             \
+    X(bool, mLayerMoving, false)        \
+    X(int, mTimeLeft, 0)                \
+    X(int, mKillTarget, 0)              \
+    X(int, mMonsterCount, 0)            \
+    X(int, mKillCount, 0)               \
+    X(bool, mBossPresent, false)        \
+    X(bool, mBossIdle, false)           \
+    X(float, mBossHpMax, 0)             \
+    X(float, mBossHp, 100)              \
+    X(bool, mCannonReady, true)         \
+    X(bool, mAutoAttacking, false)      \
+    X(bool, mAutoAttackBought, false)   \
+    X(int, mAutoShotsLeft, 30)          \
+    X(float, mShotCount, 0)             \
+    X(bool, mBgMovingRight, false)      \
+    X(int, mArrowBig, 0)                \
+    X(int, mArrowCounter, 0)            \
+    X(bool, mExitBoxShown, false)       \
+    X(int, mExitBlink, 0)               \
+    X(int, mExitBlinkCounter, 0)        \
+    X(bool, mPassFailedBoxShown, false) \
+    X(int, mPassBlink, 0)               \
+    X(int, mPassBlinkCounter, 0)        \
+    X(bool, mBuyBoxShown, false)        \
+    X(int, mBuyType, 0)                 \
+    X(int, mBuyHero, 0)                 \
+    X(int, mBuyCursor, 0)               \
+    X(int, mNeedGold, 0)                \
+    X(bool, mRepairing, false)          \
+    X(int, mExitCursor, 1)              \
+    X(int, mPassCursor, 0)              \
+    X(bool, mWeaponPanelOpen, false)    \
+    X(bool, mHeroPanelOpen, false)      \
+    X(bool, mSkinPanelOpen, false)
+
 // Where a cannon shell or a hero bullet landed. Only x counts: hits have no height.
 struct Hit {
     float x;
@@ -150,48 +194,13 @@ class GameScene : public engine::Scene, public LoadingHost, public panels::Panel
     // --- state (names as the rules give them) ---
     engine::Size mVisibleSize;
     engine::Vec2 mOrigin;
-    int mGold = 0;
-    // Gold of the coins still flying to the counter: the player's since the kill.
-    int mGoldInFlight = 0;
-    int mMission = 0;
-    float mDurability = 0;
-    bool mRunning = false;
-    bool mLoading = false;
-    bool mLayerMoving = false;
-    int mTimeLeft = 0;
-    int mKillTarget = 0;
-    int mMonsterCount = 0;
-    int mKillCount = 0;
-    bool mBossPresent = false;
-    bool mBossIdle = false;
-    float mBossHpMax = 0;
-    float mBossHp = 0;
-    bool mCannonReady = false;
-    bool mAutoAttacking = false;
-    bool mAutoAttackBought = false;
-    int mAutoShotsLeft = 0;
-    float mShotCount = 0;
-    bool mBgMovingRight = false;
-    int mArrowBig = 0;
-    int mArrowCounter = 0;
-    bool mExitBoxShown = false;
-    int mExitBlink = 0;
-    int mExitBlinkCounter = 0;
-    bool mPassFailedBoxShown = false;
-    int mPassBlink = 0;
-    int mPassBlinkCounter = 0;
-    bool mBuyBoxShown = false;
-    int mBuyType = 0;
-    int mBuyHero = 0;
-    int mBuyCursor = 0;
-    int mNeedGold = 0;
-    bool mRepairing = false;
-    int mExitCursor = 1;
+    // Each is declared with its set-up value (see TAVENOR_BATTLE_STATE above the class).
+#define TAVENOR_DECLARE_MEMBER(type, name, start) type name = start;
+    TAVENOR_BATTLE_STATE(TAVENOR_DECLARE_MEMBER)
+#undef TAVENOR_DECLARE_MEMBER
+    // Gold of the coins still flying to the counter (mGoldInFlight) is the player's since the
+    // kill. The locked heroes the exit box drew from:
     std::vector<int> mExitHeroList;
-    int mPassCursor = 0;
-    bool mWeaponPanelOpen = false;
-    bool mHeroPanelOpen = false;
-    bool mSkinPanelOpen = false;
     std::array<bool, battle::kHeroCount> mHeroState{};
     std::array<std::array<bool, 4>, battle::kHeroCount> mSkinOwned{};
     const heroes::HeroModelTable& mHeroModels = heroes::kHeroModels;
@@ -240,7 +249,9 @@ class GameScene : public engine::Scene, public LoadingHost, public panels::Panel
     // A coin has landed. While a panel is attached the panel spends the stored gold, so the
     // coin goes there too: the re-read after the panel's Enter keeps it.
     void addGold(int amount);
-    bool panelAttached() const { return mPanels[0] || mPanels[1] || mPanels[2]; }
+    bool panelAttached() const {
+        return mPanels[0] || mPanels[1] || mPanels[2];
+    }
     void setTimeLeft(int seconds);
     // Starts a repair message's 1 s rise; its end removes that message.
     void riseRepairTip(engine::NodePtr tip);
