@@ -4,6 +4,7 @@
 
 #include "common/Blink.h"
 #include "common/EditorTree.h"
+#include "common/ScreenHelpers.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
@@ -27,12 +28,6 @@ constexpr int kOverlayZ = 10;
 constexpr int kPanelZ = 10;
 constexpr int kCoverZ = 20;
 constexpr int kGoldZ = 1;
-
-std::shared_ptr<engine::Sprite> image(const char* file, float x, float y) {
-    auto s = engine::Sprite::create(file);
-    s->setPosition(x, y);
-    return s;
-}
 
 std::shared_ptr<engine::EditorNode> tree(const char* file, float x, float y, bool playing,
                                          bool loop) {
@@ -88,14 +83,14 @@ bool StartScene::createNodes() {
     const float W = mVisibleSize.width;
     const float H = mVisibleSize.height;
 
-    mOverlay = image("translucent.png", W / 2, H / 2);
+    mOverlay = screen::image("translucent.png", W / 2, H / 2);
     mOverlay->setVisible(false);
-    mBg = image("startscene/startbg.png", W / 2, H / 2);
+    mBg = screen::image("startscene/startbg.png", W / 2, H / 2);
     for (int i = 0; i < kCaseCount; ++i) {
         const hub::CaseLook& look = hub::kCases[i];
         // The game case starts selected.
-        mCases[i] =
-            image(i == 0 ? look.phase0 : look.normal, look.centred ? W / 2 : look.x, look.y);
+        mCases[i] = screen::image(i == 0 ? look.phase0 : look.normal, look.centred ? W / 2 : look.x,
+                                  look.y);
     }
     mSign = tree("dapai/dapai.csb", W / 2, H / 2, true, true);
     mStandingFigure = tree("kivo/kivo.csb", W / 2 - 100, H / 2 - 250, true, true);
