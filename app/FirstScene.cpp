@@ -1,20 +1,20 @@
 #include "app/FirstScene.h"
 
-#include "battle/GameScene.h"
-#include "hub/StartScene.h"
-#include "title/GameLoadScene.h"
+#include "app/Screens.h"
+#include "common/Screens.h"
 
 namespace app {
 
 engine::ScenePtr createFirstScene(const std::string& name, std::string& error) {
+    registerScreens();
     if (name == "title") {
-        return GameLoadScene::createScene();
+        return screens::make(screens::Screen::Title);
     }
     if (name == "battle") {
-        return GameScene::createScene();
+        return screens::make(screens::Screen::Battle);
     }
     if (name == "hub") {
-        return StartScene::createScene();
+        return screens::make(screens::Screen::Hub);
     }
     error = "no screen named '" + name + "'";
     return nullptr;

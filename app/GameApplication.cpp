@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "app/Screens.h"
+#include "common/Screens.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/res/FileUtils.h"
-#include "title/GameLoadScene.h"
 
 namespace app {
 
@@ -42,6 +43,7 @@ void GameApplication::initGLContextAttrs() {
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
+    app::registerScreens();
     auto& director = engine::director();
     if (!director.getOpenGLView()) {
         director.setOpenGLView(engine::GLView::create("Tavenor"));
@@ -55,7 +57,7 @@ bool GameApplication::applicationDidFinishLaunching() {
                                   engine::ResolutionPolicy::NoBorder);
     director.setContentScaleFactor(app::contentScaleFor(view->getFrameSize()));
 
-    engine::ScenePtr first = mFirstScene ? mFirstScene() : GameLoadScene::createScene();
+    engine::ScenePtr first = mFirstScene ? mFirstScene() : screens::make(screens::Screen::Title);
     if (!first) {
         return false;
     }

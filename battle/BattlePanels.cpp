@@ -2,178 +2,115 @@
 #include "common/SaveKeys.h"
 #include "engine/action/Action.h"
 #include "engine/nodes/Sprite.h"
-#include "panels/HeroLayer.h"
-#include "panels/MainWeaponLayer.h"
-#include "panels/SkinLayer.h"
 
 // The upgrade panels over the paused battle: Up the main weapon, Left the heroes, Right the
 // skins. A panel is made anew at each opening and removed once it has slid out.
+
+using panels::PanelId;
 
 namespace {
 constexpr int kPanelZ = 100;
 constexpr double kSlideSeconds = 1.0;
 
-// The type numbers the slide-end handlers take.
-constexpr int kWeaponPanel = 0;
-constexpr int kHeroPanel = 2;
-constexpr int kSkinPanel = 3;
+constexpr PanelId kPanelIds[] = {PanelId::MainWeapon, PanelId::Hero, PanelId::Skin};
 
-struct PanelPlace {
-    int type;
-    const char* name;
-    float startX;  // in visible widths
-    float startY;  // in visible heights
-};
-constexpr PanelPlace kPanelPlaces[] = {
-    {kWeaponPanel, "MainWeaponLayer", -1, 0},
-    {kHeroPanel, "HeroLayer", 0, 1},
-    {kSkinPanel, "SkinLayer", 1, 0},
+// The flag that says a panel is open, by panel id.
+constexpr bool GameScene::*kOpenFlags[panels::kPanelCount] = {
+    &GameScene::mWeaponPanelOpen,
+    &GameScene::mHeroPanelOpen,
+    &GameScene::mSkinPanelOpen,
 };
 
-const PanelPlace* placeOf(int type) {
-    for (const auto& p : kPanelPlaces) {
-        if (p.type == type) {
-            return &p;
-        }
-    }
-    return nullptr;
-}
+// By panel id: what the panel changes that the battle shows itself (heroes and their
+// skins), so the battle reads it back after each Enter.
+constexpr bool kChangesHeroes[panels::kPanelCount] = {false, true, true};
 }  // namespace
 
-int GameScene::openPanelType() const {
-    int open = mWeaponPanelOpen + mHeroPanelOpen + mSkinPanelOpen;
-    if (open != 1) {
-        return -1;
-    }
-    return mWeaponPanelOpen ? kWeaponPanel : mHeroPanelOpen ? kHeroPanel : kSkinPanel;
+void GameScene::spendHeldGold(int amount) {
+    mGold -= amount;
 }
 
-engine::Node* GameScene::panelNode(int type) const {
-    switch (type) {
-        case kWeaponPanel:
-            return mMainWeaponLayer.get();
-        case kHeroPanel:
-            return mHeroLayer.get();
-        case kSkinPanel:
-            return mSkinLayer.get();
+std::optional<PanelId> GameScene::openPanelId() const {
+    std::optional<PanelId> open;
+    int count = 0;
+    for (PanelId id : kPanelIds) {
+        if (this->*kOpenFlags[panels::index(id)]) {
+            open = id;
+            ++count;
+        }
     }
-    return nullptr;
+    return count == 1 ? open : std::nullopt;
 }
 
-void GameScene::openPanel(int type) {
-    const PanelPlace* place = placeOf(type);
-    if (!place) {
-        return;
-    }
+engine::Vec2 GameScene::panelOffPlace(PanelId id) const {
+    const panels::PanelPlace& place = panels::kPanelPlaces[panels::index(id)];
+    return {place.offX * mVisibleSize.width, place.offY * mVisibleSize.height};
+}
+
+void GameScene::openPanel(PanelId id) {
     mRunning = false;
-    engine::NodePtr panel;
-    if (type == kWeaponPanel) {
-        mMainWeaponLayer = MainWeaponLayer::create();
-        panel = mMainWeaponLayer;
-    } else if (type == kHeroPanel) {
-        mHeroLayer = HeroLayer::create();
-        mHeroLayer->mHostKind = 1;  // upgrades also take the battle's own gold
-        panel = mHeroLayer;
-    } else {
-        mSkinLayer = SkinLayer::create();
-        panel = mSkinLayer;
-    }
+    std::shared_ptr<panels::Panel> panel = panels::makePanel(id);
     if (!panel) {
         mRunning = true;
         return;
     }
-    panel->setPosition(place->startX * mVisibleSize.width, place->startY * mVisibleSize.height);
+    mPanels[panels::index(id)] = panel;
+    panel->setHost(this);  // upgrades also take the battle's own gold
+    panel->setPosition(panelOffPlace(id));
     panel->runAction(engine::sequence(engine::moveTo(kSlideSeconds, {0, 0}),
-                                      engine::callFunc([this, type] { showLayerFinish(type); })));
-    addChild(panel, kPanelZ, place->name);
+                                      engine::callFunc([this, id] { showLayerFinish(id); })));
+    addChild(panel, kPanelZ, panels::kPanelPlaces[panels::index(id)].name);
     mLayerMoving = true;
     // The panels spend the stored gold; the battle reads it back after each Enter.
     save::setGold(mGold);
     mOverlay->setVisible(true);
 }
 
-void GameScene::showLayerFinish(int type) {
-    if (!placeOf(type)) {
-        return;
-    }
+void GameScene::showLayerFinish(PanelId id) {
     mLayerMoving = false;
-    mWeaponPanelOpen = mWeaponPanelOpen || type == kWeaponPanel;
-    mHeroPanelOpen = mHeroPanelOpen || type == kHeroPanel;
-    mSkinPanelOpen = mSkinPanelOpen || type == kSkinPanel;
-    for (const auto& other : kPanelPlaces) {
-        if (other.type == type) {
+    this->*kOpenFlags[panels::index(id)] = true;
+    for (PanelId other : kPanelIds) {
+        if (other == id) {
             continue;
         }
-        removeChildByName(other.name);
-        dropPanel(other.type);
+        removeChildByName(panels::kPanelPlaces[panels::index(other)].name);
+        mPanels[panels::index(other)].reset();
     }
 }
 
-void GameScene::closePanel(int type) {
-    if (type == kHeroPanel && mHeroLayer && mHeroLayer->mBuyBoxShown) {
-        mHeroLayer->hideBuyBox();
+void GameScene::closePanel(PanelId id) {
+    panels::Panel* panel = mPanels[panels::index(id)].get();
+    if (!panel || panel->closeOwnBox()) {
         return;
     }
-    if (type == kSkinPanel && mSkinLayer && mSkinLayer->mBuyBoxShown) {
-        mSkinLayer->hideBuyBox();
-        return;
-    }
-    const PanelPlace* place = placeOf(type);
-    engine::Node* panel = panelNode(type);
-    if (!place || !panel) {
-        return;
-    }
-    panel->runAction(engine::sequence(
-        engine::moveTo(kSlideSeconds,
-                       {place->startX * mVisibleSize.width, place->startY * mVisibleSize.height}),
-        engine::callFunc([this, type] { hideLayerFinish(type); })));
+    panel->runAction(engine::sequence(engine::moveTo(kSlideSeconds, panelOffPlace(id)),
+                                      engine::callFunc([this, id] { hideLayerFinish(id); })));
     mLayerMoving = true;
     mOverlay->setVisible(false);
 }
 
-void GameScene::hideLayerFinish(int type) {
-    if (const PanelPlace* place = placeOf(type)) {
-        mLayerMoving = false;
-        if (type == kWeaponPanel) {
-            mWeaponPanelOpen = false;
-        } else if (type == kHeroPanel) {
-            mHeroPanelOpen = false;
-        } else {
-            mSkinPanelOpen = false;
-        }
-        removeChildByName(place->name);
-        dropPanel(type);
-    }
+void GameScene::hideLayerFinish(PanelId id) {
+    mLayerMoving = false;
+    this->*kOpenFlags[panels::index(id)] = false;
+    removeChildByName(panels::kPanelPlaces[panels::index(id)].name);
+    mPanels[panels::index(id)].reset();
     mRunning = true;
 }
 
-void GameScene::dropPanel(int type) {
-    if (type == kWeaponPanel) {
-        mMainWeaponLayer.reset();
-    } else if (type == kHeroPanel) {
-        mHeroLayer.reset();
-    } else if (type == kSkinPanel) {
-        mSkinLayer.reset();
-    }
-}
-
 void GameScene::forwardToPanel(keys::Handler handler) {
-    const int type = openPanelType();
-    if (type == kWeaponPanel && mMainWeaponLayer) {
-        keys::dispatch(*mMainWeaponLayer, handler);
-    } else if (type == kHeroPanel && mHeroLayer) {
-        keys::dispatch(*mHeroLayer, handler);
-    } else if (type == kSkinPanel && mSkinLayer) {
-        keys::dispatch(*mSkinLayer, handler);
+    const std::optional<PanelId> id = openPanelId();
+    if (!id) {
+        return;
+    }
+    if (panels::Panel* panel = mPanels[panels::index(*id)].get()) {
+        keys::dispatch(*panel, handler);
     }
     if (handler != keys::Handler::Enter) {
         return;
     }
     // What the panel changed lives in the store: pick it up.
-    if (type == kHeroPanel || type == kSkinPanel) {
+    if (kChangesHeroes[panels::index(*id)]) {
         loadData();
     }
-    if (type >= 0) {
-        mGold = save::gold(save::kGoldElsewhere);
-    }
+    mGold = save::gold(save::kGoldElsewhere);
 }

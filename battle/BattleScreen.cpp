@@ -1,8 +1,9 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/EditorTree.h"
 #include "battle/GameScene.h"
+#include "common/EditorTree.h"
+#include "common/ScreenHelpers.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/BMLabel.h"
 #include "engine/nodes/ProgressBar.h"
@@ -14,12 +15,6 @@ namespace {
 constexpr float kRedBarAt = 50;
 constexpr float kBgLeftTurn = 280;
 constexpr float kBgRightTurn = 1000;
-
-std::shared_ptr<engine::Sprite> image(const char* file, float x, float y) {
-    auto s = engine::Sprite::create(file);
-    s->setPosition(x, y);
-    return s;
-}
 
 std::shared_ptr<engine::BMLabel> label(const std::string& text, const char* font, float x,
                                        float y) {
@@ -35,34 +30,35 @@ void GameScene::createSprite() {
     // The cannon's editor file draws from this atlas.
     engine::spriteFrames().addSpriteFramesWithFile("B.plist");
 
-    mOverlay = image("translucent.png", W / 2, H / 2);
+    mOverlay = screen::image("translucent.png", W / 2, H / 2);
     mOverlay->setVisible(false);
-    mBg = image("gamescene/gamebg_1.png", W / 2, H / 2);
-    mFrame = image("gamescene/gameframe.png", W / 2, H / 2);
-    mGoldLabel = label(std::to_string(mGold), "gameyellownumber.fnt", 390, 685);
+    mBg = screen::image("gamescene/gamebg_1.png", W / 2, H / 2);
+    mFrame = screen::image("gamescene/gameframe.png", W / 2, H / 2);
+    mGoldLabel = label(std::to_string(mGold), "gameyellownumber.fnt", battle::kGoldCounterAt.x,
+                       battle::kGoldCounterAt.y);
 
-    mCannon = battle::makeTree("B/sheji2.csb", "D2", false);  // the rest pose
-    mCannonTimeline = battle::timelineOf(mCannon.get());
+    mCannon = editor::makeTree("B/sheji2.csb", "D2", false);  // the rest pose
+    mCannonTimeline = editor::timelineOf(mCannon.get());
     mCannon->setPosition(W / 2, H / 2 - 300);
 
-    mCountdownIcon = image("gamescene/countdownicon.png", 55 + W / 8, 50 + 7 * H / 8);
+    mCountdownIcon = screen::image("gamescene/countdownicon.png", 55 + W / 8, 50 + 7 * H / 8);
     mCountdownLabel =
         label(std::to_string(mTimeLeft), "countdownnumber.fnt", 90 + W / 8, 40 + 7 * H / 8);
-    mAutoAttackIcon = image("gamescene/autoattack.png", W / 4, H / 10);
-    mRepairIcon = image("gamescene/repairicon.png", 3 * W / 4, H / 10);
+    mAutoAttackIcon = screen::image("gamescene/autoattack.png", W / 4, H / 10);
+    mRepairIcon = screen::image("gamescene/repairicon.png", 3 * W / 4, H / 10);
     mMissionLabel = label(std::to_string(mMission), "bluenumber.fnt", 5 * W / 6 - 145, 685);
-    mBossBarBg = image("gamescene/bossbarbg.png", W / 2, 17 * H / 18);
+    mBossBarBg = screen::image("gamescene/bossbarbg.png", W / 2, 17 * H / 18);
     mBossBar = engine::ProgressBar::create("gamescene/bossbar.png");
     mBossBar->setPosition(W / 2, 15 + 17 * H / 18);
     mBossBar->setPercentage(0);
-    mDurabilityBarBg = image("gamescene/barbg.png", W / 2, 95 + H / 4);
+    mDurabilityBarBg = screen::image("gamescene/barbg.png", W / 2, 95 + H / 4);
     mDurabilityBar = engine::ProgressBar::create("gamescene/greenbar.png");
     mDurabilityBar->setPosition(W / 2, 95 + H / 4);
     mDurabilityBar->setPercentage(mDurability);
     if (mDurability <= kRedBarAt) {
         mDurabilityBar->setImage("gamescene/redbar.png");
     }
-    mDamageIcon = image("gamescene/damageicon.png", W / 2, 45 + H / 4);
+    mDamageIcon = screen::image("gamescene/damageicon.png", W / 2, 45 + H / 4);
     mDurabilityLabel =
         label(std::to_string(static_cast<int>(mDurabilityBar->getPercentage())) + "%",
               "rennumber1.fnt", W / 2 - 30, 30 + H / 4);
@@ -70,13 +66,13 @@ void GameScene::createSprite() {
     engine::Vec2 up{W / 2, H / 4 - 90};
     engine::Vec2 left{W / 2 - 140, H / 4 - 115};
     engine::Vec2 right{W / 2 + 140, H / 4 - 115};
-    addChild(image("gamescene/upicon.png", up.x, up.y), 4);
-    addChild(image("gamescene/okicon.png", W / 2, H / 4 - 155), 4);
-    addChild(image("gamescene/lefticon.png", left.x, left.y), 4);
-    addChild(image("gamescene/righticon.png", right.x, right.y), 4);
-    addChild(image("gamescene/up.png", up.x, up.y + 60), 4, "Up");
-    addChild(image("gamescene/left.png", left.x - 85, left.y), 4, "Left");
-    addChild(image("gamescene/right.png", right.x + 85, right.y), 4, "Right");
+    addChild(screen::image("gamescene/upicon.png", up.x, up.y), 4);
+    addChild(screen::image("gamescene/okicon.png", W / 2, H / 4 - 155), 4);
+    addChild(screen::image("gamescene/lefticon.png", left.x, left.y), 4);
+    addChild(screen::image("gamescene/righticon.png", right.x, right.y), 4);
+    addChild(screen::image("gamescene/up.png", up.x, up.y + 60), 4, "Up");
+    addChild(screen::image("gamescene/left.png", left.x - 85, left.y), 4, "Left");
+    addChild(screen::image("gamescene/right.png", right.x + 85, right.y), 4, "Right");
 
     for (int hero = 0; hero < battle::kHeroCount; ++hero) {
         const battle::HeroPlace& place = battle::kHeroPlaces[hero];

@@ -2,8 +2,9 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/EditorTree.h"
 #include "battle/GameScene.h"
+#include "common/EditorTree.h"
+#include "common/Prices.h"
 #include "common/Saturating.h"
 #include "common/SaveKeys.h"
 #include "engine/action/Action.h"
@@ -16,9 +17,7 @@
 namespace {
 constexpr float kBobHeight = 40;
 constexpr double kBobSeconds = 0.8;
-constexpr int kHeroJoinGold = 2500;
 constexpr int kBossGold = 50;
-const engine::Vec2 kGoldCounter{390, 685};
 }  // namespace
 
 void GameScene::productBoss() {
@@ -27,7 +26,7 @@ void GameScene::productBoss() {
     int kind = engine::randomInt(1, 6);
     char file[64];
     std::snprintf(file, sizeof file, "boss_%d/boss_%d.csb", kind, kind);
-    auto boss = battle::makeTree(file, "D1", true);
+    auto boss = editor::makeTree(file, "D1", true);
     boss->setName("BossNode");
     boss->setPosition(640, mVisibleSize.height / 2 - 80);
     addChild(boss, 2);
@@ -65,7 +64,7 @@ void GameScene::bossAttacked(engine::Node* boss, float damage, float critical) {
         engine::log(" ---- mBossHp > 0 ---- 1");
         if (Node* node = getChildByName("BossNode")) {
             engine::log(" ---- mBossHp > 0 ---- 2");
-            if (auto* timeline = battle::timelineOf(node)) {
+            if (auto* timeline = editor::timelineOf(node)) {
                 timeline->play("D2", false);
                 timeline->setAnimationEndCallback([this] { mBossIdle = false; });
             }
@@ -101,17 +100,17 @@ void GameScene::bossAttacked(engine::Node* boss, float damage, float critical) {
         productMonster();
     }
     // The stored gold decides, not the battle's own.
-    if (mMission > 2 && save::gold(save::kGoldElsewhere) >= kHeroJoinGold) {
+    if (mMission > 2 && save::gold(save::kGoldElsewhere) >= prices::kHero) {
         heroJoinTipStart();
     }
 
-    auto coin = battle::makeTree("xiaojinbi/xiaojinbi.csb", "D1", true);
+    auto coin = editor::makeTree("xiaojinbi/xiaojinbi.csb", "D1", true);
     coin->setPosition(mVisibleSize.width / 2, mVisibleSize.height / 2);
     coin->setName("GoldNode");
     addChild(coin, 50);
     engine::Node* raw = coin.get();
     mGoldInFlight += kBossGold;
-    coin->runAction(engine::sequence(engine::moveTo(2.0, kGoldCounter),
+    coin->runAction(engine::sequence(engine::moveTo(2.0, battle::kGoldCounterAt),
                                      engine::callFunc([this, raw] { bossGoldFinish(raw); })));
 }
 

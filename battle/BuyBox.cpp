@@ -2,6 +2,7 @@
 
 #include "battle/GameScene.h"
 #include "battle/ShopItems.h"
+#include "common/BuyBox.h"
 #include "common/LackGoldTip.h"
 #include "common/SaveKeys.h"
 #include "engine/action/Action.h"
@@ -11,54 +12,27 @@
 
 namespace {
 constexpr int kBuyBoxZ = 100;
-constexpr engine::Color kRed{255, 0, 0, 255};
 constexpr engine::Color kGreen{0, 255, 0, 255};
-
-std::shared_ptr<engine::Label> redLabel(const std::string& text) {
-    auto label = engine::Label::create(text, "Arial", 40);
-    label->setTextColor(kRed);
-    return label;
-}
 }  // namespace
 
 void GameScene::showBuyBox(int type, int hero) {
     mRunning = false;
     mBuyBoxShown = true;
-    const float w = mVisibleSize.width, h = mVisibleSize.height;
     const battle::ShopItem& item = battle::shopItem(type);
-
-    auto box = engine::Sprite::create("buybox.png");
-    box->setTexture("buybox_4.png");
-    box->setPosition(w / 2, h / 2);
-    addChild(box, kBuyBoxZ, "BuyBox");
-
-    auto name = redLabel(type == 2 ? battle::kHeroDisplayNames[hero] : item.name);
-    name->setPosition(w / 2 + 70, h / 2 + 75);
-    addChild(name, kBuyBoxZ, "PropName");
-
-    auto price = redLabel(item.priceText);
-    price->setPosition(w / 2, h / 2 + 10);
-    addChild(price, kBuyBoxZ, "PropPrice");
-
-    auto frame = engine::Sprite::create("buycase.png");
-    frame->setPosition(w / 2 - 98, h / 2 - 125);
-    addChild(frame, kBuyBoxZ, "BuyCase");
+    box::showBuyBox(
+        *this, mVisibleSize, kBuyBoxZ, "buybox.png",
+        {"buybox_4.png", type == 2 ? battle::kHeroDisplayNames[hero] : item.name, item.price});
 }
 
 void GameScene::buyBoxCasePosition() {
-    if (Node* frame = getChildByName("BuyCase")) {
-        const float w = mVisibleSize.width;
-        frame->setPositionX(mBuyCursor == 1 ? w / 2 + 98 : w / 2 - 98);
-    }
+    box::moveBuyFrame(*this, mVisibleSize, mBuyCursor);
 }
 
 void GameScene::hideBuyBox() {
     mRepairing = false;
     mBuyBoxShown = false;
     mRunning = true;
-    for (const char* name : {"BuyBox", "PropName", "PropPrice", "BuyCase"}) {
-        removeChildByName(name);
-    }
+    box::hideBuyBox(*this);
     mBuyCursor = 0;
     // Declined or bought, the automatic-fire offer waits for 30 more manual shots.
     if (mBuyType == 1) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "battle/EditorTree.h"
+#include "common/Blink.h"
+#include "common/EditorTree.h"
+#include "common/Prices.h"
 #include "common/Saturating.h"
 #include "common/SaveKeys.h"
 #include "engine/director/Director.h"
@@ -20,7 +22,6 @@ constexpr float kCountdownSeconds = 1;
 constexpr int kBlinkFrames = 10;
 constexpr int kArrowFrames = 9;
 constexpr float kAutoAttackOfferShots = 30;
-constexpr int kAutoAttackOfferGold = 800;
 }  // namespace
 
 std::shared_ptr<GameScene> GameScene::createScene() {
@@ -39,23 +40,6 @@ bool GameScene::init() {
 
     mVisibleSize = engine::director().getVisibleSize();
     mOrigin = engine::director().getVisibleOrigin();
-
-    mRunning = true;
-    mLoading = true;
-    mLayerMoving = false;
-    mKillCount = 0;
-    mBossPresent = false;
-    mBossIdle = false;
-    mBossHpMax = 0;
-    mBossHp = 100.0f;
-    mCannonReady = true;
-    mAutoAttacking = false;
-    mAutoAttackBought = false;
-    mAutoShotsLeft = 30;
-    mShotCount = 0;
-    mBgMovingRight = false;
-    mArrowBig = 0;
-    mArrowCounter = 0;
 
     mGold = save::gold(save::kGoldAtBattleSetUp);
     mDurability = save::durability();
@@ -147,7 +131,7 @@ void GameScene::loadData() {
 }
 
 engine::NodePtr GameScene::createHeroNode(int hero, int model) const {
-    auto node = battle::makeTree(mHeroModels[hero][model], "D1", false);
+    auto node = editor::makeTree(mHeroModels[hero][model], "D1", false);
     if (battle::kHeroPlaces[hero].flipped) {
         node->setScaleX(-1);
     }
@@ -159,23 +143,11 @@ void GameScene::update(float) {
 
     // The boxes stop the battle, so they blink before the stop below.
     if (!mLoading) {
-        if (mExitBoxShown) {
-            if (mExitBlinkCounter < kBlinkFrames) {
-                ++mExitBlinkCounter;
-            } else {
-                mExitBlink = 1 - mExitBlink;
-                exitBoxAction();
-                mExitBlinkCounter = 0;
-            }
+        if (mExitBoxShown && blink::step(mExitBlink, mExitBlinkCounter, kBlinkFrames)) {
+            exitBoxAction();
         }
-        if (mPassFailedBoxShown) {
-            if (mPassBlinkCounter < kBlinkFrames) {
-                ++mPassBlinkCounter;
-            } else {
-                mPassBlink = 1 - mPassBlink;
-                passFailedBoxAction();
-                mPassBlinkCounter = 0;
-            }
+        if (mPassFailedBoxShown && blink::step(mPassBlink, mPassBlinkCounter, kBlinkFrames)) {
+            passFailedBoxAction();
         }
     }
     if (!mRunning) {
@@ -188,7 +160,7 @@ void GameScene::update(float) {
         mBossBar->setPercentage(mBossHp / mBossHpMax * 100);
         if (!mBossIdle) {
             mBossIdle = true;
-            battle::play(getChildByName("BossNode"), "D1", true);
+            editor::play(getChildByName("BossNode"), "D1", true);
         }
     }
     if (mKillCount >= mKillTarget && !mBossPresent) {
@@ -198,7 +170,7 @@ void GameScene::update(float) {
     mDurabilityBar->setPercentage(mDurability);
 
     if (mShotCount >= kAutoAttackOfferShots && !mAutoAttacking && !mBuyBoxShown &&
-        mGold >= kAutoAttackOfferGold) {
+        mGold >= prices::kAutoAttack) {
         mBuyType = 1;
         showBuyBox(1, 0);
     }
@@ -212,10 +184,7 @@ void GameScene::update(float) {
         fire();
     }
 
-    int counter = mArrowCounter++;
-    if (counter >= kArrowFrames) {
-        mArrowBig = 1 - mArrowBig;
-        mArrowCounter = 0;
+    if (blink::step(mArrowBig, mArrowCounter, kArrowFrames)) {
         arrawAction();
     }
 
@@ -256,47 +225,10 @@ nlohmann::json nodeList(const std::vector<engine::NodePtr>& nodes) {
 void GameScene::dumpState(engine::StateWriter& out) const {
     out.putList("mVisibleSize", std::array<float, 2>{mVisibleSize.width, mVisibleSize.height});
     out.putList("mOrigin", std::array<float, 2>{mOrigin.x, mOrigin.y});
-    out.put("mGold", mGold);
-    out.put("mGoldInFlight", mGoldInFlight);
-    out.put("mMission", mMission);
-    out.put("mDurability", mDurability);
-    out.put("mRunning", mRunning);
-    out.put("mLoading", mLoading);
-    out.put("mLayerMoving", mLayerMoving);
-    out.put("mTimeLeft", mTimeLeft);
-    out.put("mKillTarget", mKillTarget);
-    out.put("mMonsterCount", mMonsterCount);
-    out.put("mKillCount", mKillCount);
-    out.put("mBossPresent", mBossPresent);
-    out.put("mBossIdle", mBossIdle);
-    out.put("mBossHpMax", mBossHpMax);
-    out.put("mBossHp", mBossHp);
-    out.put("mCannonReady", mCannonReady);
-    out.put("mAutoAttacking", mAutoAttacking);
-    out.put("mAutoAttackBought", mAutoAttackBought);
-    out.put("mAutoShotsLeft", mAutoShotsLeft);
-    out.put("mShotCount", mShotCount);
-    out.put("mBgMovingRight", mBgMovingRight);
-    out.put("mArrowBig", mArrowBig);
-    out.put("mArrowCounter", mArrowCounter);
-    out.put("mExitBoxShown", mExitBoxShown);
-    out.put("mExitBlink", mExitBlink);
-    out.put("mExitBlinkCounter", mExitBlinkCounter);
-    out.put("mPassFailedBoxShown", mPassFailedBoxShown);
-    out.put("mPassBlink", mPassBlink);
-    out.put("mPassBlinkCounter", mPassBlinkCounter);
-    out.put("mBuyBoxShown", mBuyBoxShown);
-    out.put("mBuyType", mBuyType);
-    out.put("mBuyHero", mBuyHero);
-    out.put("mBuyCursor", mBuyCursor);
-    out.put("mNeedGold", mNeedGold);
-    out.put("mRepairing", mRepairing);
-    out.put("mExitCursor", mExitCursor);
+#define TAVENOR_DUMP_MEMBER(type, name, start) out.put(#name, name);
+    TAVENOR_BATTLE_STATE(TAVENOR_DUMP_MEMBER)
+#undef TAVENOR_DUMP_MEMBER
     out.putList("mExitHeroList", mExitHeroList);
-    out.put("mPassCursor", mPassCursor);
-    out.put("mWeaponPanelOpen", mWeaponPanelOpen);
-    out.put("mHeroPanelOpen", mHeroPanelOpen);
-    out.put("mSkinPanelOpen", mSkinPanelOpen);
     out.putList("mHeroState", mHeroState);
     nlohmann::json skins = nlohmann::json::array();
     for (const auto& hero : mSkinOwned) {

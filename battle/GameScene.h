@@ -2,15 +2,18 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/HeroTables.h"
 #include "battle/MissionTable.h"
+#include "common/HeroModels.h"
 #include "common/KeyRouting.h"
+#include "common/LoadingHost.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Scene.h"
-#include "title/LoadingHost.h"
+#include "panels/Panel.h"
 
 namespace engine {
 class BMLabel;
@@ -21,9 +24,50 @@ class Timeline;
 }  // namespace engine
 
 class GameLoadLayer;
-class HeroLayer;
-class MainWeaponLayer;
-class SkinLayer;
+
+// The battle's plain members: type, name and value at set-up, listed once for the
+// members, their set-up and the dump.
+#define TAVENOR_BATTLE_STATE(X)         \
+    X(int, mGold, 0)                    \
+    X(int, mGoldInFlight, 0)            \
+    X(int, mMission, 0)                 \
+    X(float, mDurability, 0)            \
+    X(bool, mRunning, true)             \
+    X(bool, mLoading, true)             \
+    X(bool, mLayerMoving, false)        \
+    X(int, mTimeLeft, 0)                \
+    X(int, mKillTarget, 0)              \
+    X(int, mMonsterCount, 0)            \
+    X(int, mKillCount, 0)               \
+    X(bool, mBossPresent, false)        \
+    X(bool, mBossIdle, false)           \
+    X(float, mBossHpMax, 0)             \
+    X(float, mBossHp, 100)              \
+    X(bool, mCannonReady, true)         \
+    X(bool, mAutoAttacking, false)      \
+    X(bool, mAutoAttackBought, false)   \
+    X(int, mAutoShotsLeft, 30)          \
+    X(float, mShotCount, 0)             \
+    X(bool, mBgMovingRight, false)      \
+    X(int, mArrowBig, 0)                \
+    X(int, mArrowCounter, 0)            \
+    X(bool, mExitBoxShown, false)       \
+    X(int, mExitBlink, 0)               \
+    X(int, mExitBlinkCounter, 0)        \
+    X(bool, mPassFailedBoxShown, false) \
+    X(int, mPassBlink, 0)               \
+    X(int, mPassBlinkCounter, 0)        \
+    X(bool, mBuyBoxShown, false)        \
+    X(int, mBuyType, 0)                 \
+    X(int, mBuyHero, 0)                 \
+    X(int, mBuyCursor, 0)               \
+    X(int, mNeedGold, 0)                \
+    X(bool, mRepairing, false)          \
+    X(int, mExitCursor, 1)              \
+    X(int, mPassCursor, 0)              \
+    X(bool, mWeaponPanelOpen, false)    \
+    X(bool, mHeroPanelOpen, false)      \
+    X(bool, mSkinPanelOpen, false)
 
 // Where a cannon shell or a hero bullet landed. Only x counts: hits have no height.
 struct Hit {
@@ -35,7 +79,7 @@ struct Hit {
 // The battle: heroes, monsters, the cannon and the boss, one mission after another until
 // the clock runs out. It owns every piece of battle state; screens after it learn what
 // happened through the store only.
-class GameScene : public engine::Scene, public LoadingHost {
+class GameScene : public engine::Scene, public LoadingHost, public panels::PanelHost {
   public:
     static std::shared_ptr<GameScene> createScene();
     static std::shared_ptr<GameScene> create();
@@ -119,6 +163,7 @@ class GameScene : public engine::Scene, public LoadingHost {
     void showExitBox();
     void hideExitBox();
     void exitBoxAction();
+    void moveExitCursor();
 
     // --- mission-failed box ---
     void showPassFailedBox();
@@ -135,8 +180,9 @@ class GameScene : public engine::Scene, public LoadingHost {
     void heroJoinTipFinish();
 
     // --- upgrade panels ---
-    void showLayerFinish(int type);
-    void hideLayerFinish(int type);
+    void showLayerFinish(panels::PanelId id);
+    void hideLayerFinish(panels::PanelId id);
+    void spendHeldGold(int amount) override;
 
     // --- repair ---
     void repair();
@@ -148,51 +194,16 @@ class GameScene : public engine::Scene, public LoadingHost {
     // --- state (names as the rules give them) ---
     engine::Size mVisibleSize;
     engine::Vec2 mOrigin;
-    int mGold = 0;
-    // Gold of the coins still flying to the counter: the player's since the kill.
-    int mGoldInFlight = 0;
-    int mMission = 0;
-    float mDurability = 0;
-    bool mRunning = false;
-    bool mLoading = false;
-    bool mLayerMoving = false;
-    int mTimeLeft = 0;
-    int mKillTarget = 0;
-    int mMonsterCount = 0;
-    int mKillCount = 0;
-    bool mBossPresent = false;
-    bool mBossIdle = false;
-    float mBossHpMax = 0;
-    float mBossHp = 0;
-    bool mCannonReady = false;
-    bool mAutoAttacking = false;
-    bool mAutoAttackBought = false;
-    int mAutoShotsLeft = 0;
-    float mShotCount = 0;
-    bool mBgMovingRight = false;
-    int mArrowBig = 0;
-    int mArrowCounter = 0;
-    bool mExitBoxShown = false;
-    int mExitBlink = 0;
-    int mExitBlinkCounter = 0;
-    bool mPassFailedBoxShown = false;
-    int mPassBlink = 0;
-    int mPassBlinkCounter = 0;
-    bool mBuyBoxShown = false;
-    int mBuyType = 0;
-    int mBuyHero = 0;
-    int mBuyCursor = 0;
-    int mNeedGold = 0;
-    bool mRepairing = false;
-    int mExitCursor = 1;
+    // Each is declared with its set-up value (see TAVENOR_BATTLE_STATE above the class).
+#define TAVENOR_DECLARE_MEMBER(type, name, start) type name = start;
+    TAVENOR_BATTLE_STATE(TAVENOR_DECLARE_MEMBER)
+#undef TAVENOR_DECLARE_MEMBER
+    // Gold of the coins still flying to the counter (mGoldInFlight) is the player's since the
+    // kill. The locked heroes the exit box drew from:
     std::vector<int> mExitHeroList;
-    int mPassCursor = 0;
-    bool mWeaponPanelOpen = false;
-    bool mHeroPanelOpen = false;
-    bool mSkinPanelOpen = false;
     std::array<bool, battle::kHeroCount> mHeroState{};
     std::array<std::array<bool, 4>, battle::kHeroCount> mSkinOwned{};
-    const battle::HeroModelTable& mHeroModels = battle::kHeroModels;
+    const heroes::HeroModelTable& mHeroModels = heroes::kHeroModels;
     std::vector<engine::NodePtr> mMonsters;
     std::vector<engine::NodePtr> mBosses;
     std::vector<Hit> mHits;
@@ -218,18 +229,15 @@ class GameScene : public engine::Scene, public LoadingHost {
     std::shared_ptr<engine::Sprite> mDamageIcon;
     std::shared_ptr<engine::BMLabel> mDurabilityLabel;
     std::shared_ptr<GameLoadLayer> mLoadLayer;
-    // The panel made by the last opening; null once it has slid out.
-    std::shared_ptr<MainWeaponLayer> mMainWeaponLayer;
-    std::shared_ptr<HeroLayer> mHeroLayer;
-    std::shared_ptr<SkinLayer> mSkinLayer;
+    // By panel id: the panel made by the last opening; null once it has slid out.
+    std::array<std::shared_ptr<panels::Panel>, panels::kPanelCount> mPanels;
 
   private:
-    // Panels: type 0 main weapon, 2 heroes, 3 skins; -1 when not exactly one is open.
-    int openPanelType() const;
-    engine::Node* panelNode(int type) const;
-    void openPanel(int type);
-    void closePanel(int type);
-    void dropPanel(int type);
+    // The open panel; none when not exactly one is open.
+    std::optional<panels::PanelId> openPanelId() const;
+    engine::Vec2 panelOffPlace(panels::PanelId id) const;
+    void openPanel(panels::PanelId id);
+    void closePanel(panels::PanelId id);
     void forwardToPanel(keys::Handler handler);
     // Moves the selection of whichever box is open, for Left and Right alike.
     void moveBoxSelection();
@@ -241,7 +249,9 @@ class GameScene : public engine::Scene, public LoadingHost {
     // A coin has landed. While a panel is attached the panel spends the stored gold, so the
     // coin goes there too: the re-read after the panel's Enter keeps it.
     void addGold(int amount);
-    bool panelAttached() const { return mMainWeaponLayer || mHeroLayer || mSkinLayer; }
+    bool panelAttached() const {
+        return mPanels[0] || mPanels[1] || mPanels[2];
+    }
     void setTimeLeft(int seconds);
     // Starts a repair message's 1 s rise; its end removes that message.
     void riseRepairTip(engine::NodePtr tip);

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/EditorTree.h"
 #include "battle/GameScene.h"
+#include "common/EditorTree.h"
 #include "common/SaveKeys.h"
 #include "engine/action/Action.h"
 #include "engine/base/Random.h"
@@ -47,7 +47,7 @@ void GameScene::heroFire() {
         if (!node) {
             continue;
         }
-        if (auto* timeline = battle::timelineOf(node)) {
+        if (auto* timeline = editor::timelineOf(node)) {
             timeline->setTimeSpeed(kAttackSpeed);
             timeline->play("D2", false);
         }
@@ -80,7 +80,7 @@ void GameScene::heroFireFinish_6() {
 // Runs even when the battle stopped meanwhile: a volley under way always throws.
 void GameScene::heroFireFinish(int n) {
     if (Node* node = getChildByName(heroNodeName(n))) {
-        battle::play(node, "D1", false);
+        editor::play(node, "D1", false);
         skill(n, node);
     }
 }
@@ -90,7 +90,7 @@ void GameScene::skill(int n, engine::Node* heroNode) {
         return;
     }
     const battle::BulletKind& kind = battle::kBullets[n - 1];
-    auto bullet = battle::makeTree(kind.file, "D1", true);
+    auto bullet = editor::makeTree(kind.file, "D1", true);
     engine::Vec2 from = heroNode->getPosition() + kind.offset;
     bullet->setPosition(from);
     addChild(bullet, 10, skillNodeName(n));
@@ -106,7 +106,7 @@ void GameScene::skill(int n, engine::Node* heroNode) {
 }
 
 void GameScene::skillStart(int n, engine::Node* bullet) {
-    battle::play(bullet, "D2", true);
+    editor::play(bullet, "D2", true);
     int hero = n - 1;
     int l0 = save::heroWeaponLevel(hero, 0);
     int l1 = save::heroWeaponLevel(hero, 1);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/EditorTree.h"
 #include "battle/GameScene.h"
+#include "common/EditorTree.h"
 #include "engine/action/Action.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/BMLabel.h"
@@ -17,7 +17,6 @@ constexpr float kNumberRise = 100;
 constexpr double kNumberSeconds = 0.75;
 constexpr double kCoinSeconds = 1.0;
 constexpr int kMonsterGold = 10;
-const engine::Vec2 kGoldCounter{390, 685};
 }  // namespace
 
 void GameScene::check() {
@@ -53,7 +52,7 @@ void GameScene::monsterAttackedStart(engine::Node* monster) {
         return;
     }
     monsterDecreaseHpStart(monster);
-    battle::play(monster, "D2", false);
+    editor::play(monster, "D2", false);
 }
 
 void GameScene::monsterDecreaseHpStart(engine::Node* monster) {
@@ -89,7 +88,7 @@ void GameScene::monsterDecreaseHpStart(engine::Node* monster) {
     engine::Node* coinRaw = coin.get();
     mGoldInFlight += kMonsterGold;
     coin->runAction(
-        engine::sequence(engine::moveTo(kCoinSeconds, kGoldCounter),
+        engine::sequence(engine::moveTo(kCoinSeconds, battle::kGoldCounterAt),
                          engine::callFunc([this, coinRaw] { goldFinish(coinRaw, kMonsterGold); })));
 }
 

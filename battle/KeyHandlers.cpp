@@ -2,9 +2,9 @@
 #include "battle/ShopItems.h"
 #include "common/KeyRouting.h"
 #include "common/SaveKeys.h"
-#include "engine/director/Director.h"
+#include "common/Screens.h"
+#include "common/TwoButtonBox.h"
 #include "engine/store/SettingsStore.h"
-#include "hub/StartScene.h"
 
 // Who owns a key, first match wins: an open panel, the exit box, the buy box, the
 // mission-failed box, and only then the battle itself.
@@ -24,11 +24,9 @@ bool anyPanelOpen(const GameScene& s) {
 }
 }  // namespace
 
-namespace {
-constexpr int kWeaponPanel = 0;
-constexpr int kHeroPanel = 2;
-constexpr int kSkinPanel = 3;
+using panels::PanelId;
 
+namespace {
 bool anyBoxShown(const GameScene& s) {
     return s.mExitBoxShown || s.mBuyBoxShown || s.mPassFailedBoxShown;
 }
@@ -38,7 +36,7 @@ void GameScene::clickUp() {
     if (anyPanelOpen(*this)) {
         forwardToPanel(keys::Handler::Up);
     } else if (!anyBoxShown(*this)) {
-        openPanel(kWeaponPanel);
+        openPanel(PanelId::MainWeapon);
     }
 }
 
@@ -52,17 +50,12 @@ void GameScene::clickDown() {
 
 void GameScene::moveBoxSelection() {
     if (mExitBoxShown) {
-        mExitCursor = 1 - mExitCursor;
-        if (Node* frame = getChildByName("ExitCase")) {
-            // Fixed design x values: W/2 - 45 and W/2 + 115 on a 1280-wide screen.
-            frame->setPositionX(mExitCursor == 0 ? 595 : 755);
-        }
-        exitBoxAction();
+        moveExitCursor();
     } else if (mBuyBoxShown) {
-        mBuyCursor = 1 - mBuyCursor;
+        mBuyCursor = box::flip(mBuyCursor);
         buyBoxCasePosition();
     } else if (mPassFailedBoxShown) {
-        mPassCursor = 1 - mPassCursor;
+        mPassCursor = box::flip(mPassCursor);
         passCasePosition();
     }
 }
@@ -73,7 +66,7 @@ void GameScene::clickLeft() {
     } else if (anyBoxShown(*this)) {
         moveBoxSelection();
     } else {
-        openPanel(kHeroPanel);
+        openPanel(PanelId::Hero);
     }
 }
 
@@ -83,7 +76,7 @@ void GameScene::clickRight() {
     } else if (anyBoxShown(*this)) {
         moveBoxSelection();
     } else {
-        openPanel(kSkinPanel);
+        openPanel(PanelId::Skin);
     }
 }
 
@@ -130,7 +123,9 @@ void GameScene::clickEnter() {
 
 void GameScene::clickBack() {
     if (anyPanelOpen(*this)) {
-        closePanel(openPanelType());
+        if (std::optional<PanelId> open = openPanelId()) {
+            closePanel(*open);
+        }
         return;
     }
     if (mExitBoxShown) {
@@ -158,9 +153,9 @@ void GameScene::clickNumber_1() {
 }
 
 void GameScene::leaveForHub() {
-    engine::director().replaceScene(StartScene::createScene());
+    screens::switchTo(screens::Screen::Hub);
 }
 
 void GameScene::restartBattle() {
-    engine::director().replaceScene(GameScene::createScene());
+    screens::switchTo(screens::Screen::Battle);
 }

@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "battle/EditorTree.h"
 #include "battle/GameScene.h"
+#include "common/EditorTree.h"
 #include "engine/action/Action.h"
 #include "engine/base/Random.h"
 
@@ -17,7 +17,7 @@ void GameScene::productMonster() {
     char file[64];
     std::snprintf(file, sizeof file, "xiaoguai_%d/xiaoguai_%d.csb", kind, kind);
     // Absolute coordinates: monsters keep to the middle band of the design area.
-    auto monster = battle::makeTree(file, "D1", true);
+    auto monster = editor::makeTree(file, "D1", true);
     monster->setPosition(static_cast<float>(x), static_cast<float>(y));
     addChild(monster, 2);
     mMonsters.push_back(monster);

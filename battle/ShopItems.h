@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/HeroTables.h"
+#include "common/Prices.h"
 
 namespace battle {
 
@@ -8,13 +9,12 @@ namespace battle {
 struct ShopItem {
     int kind;
     const char* name;  // the box's name label; a hero's own name for kind 2
-    const char* priceText;
     int price;
 };
 
 inline constexpr ShopItem kShopItems[] = {
-    {1, "自动攻击.", "800", 800},
-    {2, nullptr, "2500", 2500},
+    {1, "自动攻击.", prices::kAutoAttack},
+    {2, nullptr, prices::kHero},
 };
 
 // The heroes' names as the hero-join box shows them, by hero index.

@@ -5,6 +5,12 @@
 
 namespace screen {
 
+std::shared_ptr<engine::Sprite> image(const char* file, float x, float y) {
+    auto s = engine::Sprite::create(file);
+    s->setPosition(x, y);
+    return s;
+}
+
 engine::Sprite* addSprite(engine::Node& parent, const char* file, engine::Vec2 at, int z,
                           const char* name) {
     auto sprite = engine::Sprite::create(file);

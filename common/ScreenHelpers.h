@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "common/SaveKeys.h"
@@ -12,6 +13,9 @@ class Sprite;
 }  // namespace engine
 
 namespace screen {
+
+// A picture at (x, y), not yet added anywhere.
+std::shared_ptr<engine::Sprite> image(const char* file, float x, float y);
 
 // Adds a picture at `at` with z order `z` (and a name, when given); returns it for tweaks.
 engine::Sprite* addSprite(engine::Node& parent, const char* file, engine::Vec2 at, int z,

@@ -1,8 +1,5 @@
 #include "common/KeyRouting.h"
 #include "hub/StartScene.h"
-#include "panels/HeroLayer.h"
-#include "panels/MainWeaponLayer.h"
-#include "panels/SkinLayer.h"
 
 // Who owns a key, first match wins: an open panel, the exit box, and only then the hub's
 // own navigation. Every handler ends by re-arming the latch a quarter second later, even when
@@ -33,24 +30,6 @@ void StartScene::setLayerMoving(float) {
     mLayerMoving = !mLayerMoving;
 }
 
-template <class Call>
-bool StartScene::forwardToPanel(Call call) {
-    int open = mWeaponPanelOpen + mHeroPanelOpen + mSkinPanelOpen;
-    if (open == 0) {
-        return false;
-    }
-    if (open == 1) {
-        if (mWeaponPanelOpen) {
-            call(*mMainWeaponLayer);
-        } else if (mHeroPanelOpen) {
-            call(*mHeroLayer);
-        } else {
-            call(*mSkinLayer);
-        }
-    }
-    return true;
-}
-
 namespace {
 void rearm(StartScene& s) {
     s.scheduleOnce([&s](float dt) { s.setClickState(dt); }, kClickLatchSeconds, "setClickState");
@@ -58,21 +37,21 @@ void rearm(StartScene& s) {
 }  // namespace
 
 void StartScene::clickUp() {
-    if (!forwardToPanel([](auto& panel) { panel.clickUp(); }) && !mExitBoxShown) {
+    if (!forwardToPanel(keys::Handler::Up) && !mExitBoxShown) {
         casePosition(0);
     }
     rearm(*this);
 }
 
 void StartScene::clickDown() {
-    if (!forwardToPanel([](auto& panel) { panel.clickDown(); }) && !mExitBoxShown) {
+    if (!forwardToPanel(keys::Handler::Down) && !mExitBoxShown) {
         casePosition(1);
     }
     rearm(*this);
 }
 
 void StartScene::clickLeft() {
-    if (!forwardToPanel([](auto& panel) { panel.clickLeft(); })) {
+    if (!forwardToPanel(keys::Handler::Left)) {
         if (mExitBoxShown) {
             moveExitCursor();
         } else {
@@ -83,7 +62,7 @@ void StartScene::clickLeft() {
 }
 
 void StartScene::clickRight() {
-    if (!forwardToPanel([](auto& panel) { panel.clickRight(); })) {
+    if (!forwardToPanel(keys::Handler::Right)) {
         if (mExitBoxShown) {
             moveExitCursor();
         } else {
@@ -94,7 +73,7 @@ void StartScene::clickRight() {
 }
 
 void StartScene::clickEnter() {
-    if (!forwardToPanel([](auto& panel) { panel.clickEnter(); })) {
+    if (!forwardToPanel(keys::Handler::Enter)) {
         if (mExitBoxShown) {
             answerExitBox();
         } else {
@@ -106,7 +85,7 @@ void StartScene::clickEnter() {
 }
 
 void StartScene::clickBack() {
-    int open = mWeaponPanelOpen + mHeroPanelOpen + mSkinPanelOpen;
+    const int open = openPanelCount();
     if (open == 1) {
         closeOpenPanel();
     } else if (open > 1) {

@@ -1,16 +1,12 @@
-#include "battle/GameScene.h"
+#include "common/Screens.h"
 #include "engine/action/Action.h"
-#include "engine/director/Director.h"
-#include "engine/director/Transition.h"
 #include "engine/nodes/Sprite.h"
 #include "hub/StartScene.h"
-#include "panels/HeroLayer.h"
-#include "panels/MainWeaponLayer.h"
-#include "panels/SkinLayer.h"
-#include "title/GameLoadScene.h"
 
-// The panels slide in over the dim layer and out again; the panel code is the case index:
-// 1 main weapon, 2 hero, 3 skin.
+// The panels slide in over the dim layer and out again. Case 0 starts the battle; cases 1, 2
+// and 3 open the main-weapon, hero and skin panels.
+
+using panels::PanelId;
 
 namespace {
 constexpr double kBattleTransitionSeconds = 1.0;
@@ -18,9 +14,19 @@ constexpr double kSlideSeconds = 1.0;
 constexpr float kSettleAfterShowSeconds = 0.5f;
 constexpr float kSettleAfterHideSeconds = 0.25f;
 
-constexpr int kWeaponPanel = 1;
-constexpr int kHeroPanel = 2;
-constexpr int kSkinPanel = 3;
+constexpr PanelId kPanelIds[] = {PanelId::MainWeapon, PanelId::Hero, PanelId::Skin};
+
+// The panels of cases 1, 2 and 3.
+constexpr PanelId kCasePanels[] = {PanelId::MainWeapon, PanelId::Hero, PanelId::Skin};
+
+// By panel id: the flag that says it is open, and whether sliding it in also sends the other
+// panels to their closed places.
+constexpr bool StartScene::*kOpenFlags[panels::kPanelCount] = {
+    &StartScene::mWeaponPanelOpen,
+    &StartScene::mHeroPanelOpen,
+    &StartScene::mSkinPanelOpen,
+};
+constexpr bool kParksOthers[panels::kPanelCount] = {false, true, true};
 
 void slide(engine::Node& panel, engine::Vec2 to) {
     panel.runAction(engine::moveTo(kSlideSeconds, to));
@@ -32,118 +38,99 @@ void slide(engine::Node& panel, engine::Vec2 to, std::function<void()> then) {
 }
 }  // namespace
 
-void StartScene::slideHeroLayerIn() {
-    const float W = mVisibleSize.width;
-    slide(*mHeroLayer, {0, 0}, [this] { showLayerFinish(kHeroPanel); });
-    slide(*mMainWeaponLayer, {-W, 0});
-    slide(*mSkinLayer, {W, 0});
+engine::Vec2 StartScene::closedPlace(PanelId panel) const {
+    const panels::PanelPlace& place = panels::kPanelPlaces[panels::index(panel)];
+    return {place.offX * mVisibleSize.width, place.offY * mVisibleSize.height};
+}
+
+int StartScene::openPanelCount() const {
+    int open = 0;
+    for (PanelId id : kPanelIds) {
+        open += this->*kOpenFlags[panels::index(id)];
+    }
+    return open;
+}
+
+void StartScene::slidePanelIn(PanelId panel) {
+    slide(*mPanels[panels::index(panel)], {0, 0}, [this, panel] { showLayerFinish(panel); });
+    if (!kParksOthers[panels::index(panel)]) {
+        return;
+    }
+    for (PanelId other : kPanelIds) {
+        if (other != panel) {
+            slide(*mPanels[panels::index(other)], closedPlace(other));
+        }
+    }
 }
 
 void StartScene::showLayer(int fromExitBox) {
-    const float W = mVisibleSize.width;
-    const float H = mVisibleSize.height;
     if (fromExitBox != 0) {
-        slideHeroLayerIn();
+        slidePanelIn(PanelId::Hero);
         mOverlay->setVisible(true);
         hideExitBox();
         return;
     }
-    switch (mCaseIndex) {
-        case 0:
-            startBattle();
-            return;
-        case kWeaponPanel:
-            slide(*mMainWeaponLayer, {0, 0}, [this] { showLayerFinish(kWeaponPanel); });
-            break;
-        case kHeroPanel:
-            slideHeroLayerIn();
-            break;
-        case kSkinPanel:
-            slide(*mSkinLayer, {0, 0}, [this] { showLayerFinish(kSkinPanel); });
-            slide(*mMainWeaponLayer, {-W, 0});
-            slide(*mHeroLayer, {0, H});
-            break;
-        default:
-            return;
+    if (mCaseIndex == 0) {
+        startBattle();
+        return;
     }
+    if (mCaseIndex < 0 || mCaseIndex >= kCaseCount) {
+        return;
+    }
+    slidePanelIn(kCasePanels[mCaseIndex - 1]);
     mOverlay->setVisible(true);
 }
 
-void StartScene::showLayerFinish(int panel) {
-    switch (panel) {
-        case kWeaponPanel:
-            mWeaponPanelOpen = true;
-            mMainWeaponLayer->loadData();
-            mMainWeaponLayer->updateLayer();
-            break;
-        case kHeroPanel:
-            mHeroPanelOpen = true;
-            mHeroLayer->loadData();
-            mHeroLayer->showWeapondsData();
-            break;
-        case kSkinPanel:
-            mSkinPanelOpen = true;
-            mSkinLayer->loadData();
-            mSkinLayer->updateLayer();
-            break;
-        default:
-            break;
-    }
+void StartScene::showLayerFinish(PanelId panel) {
+    this->*kOpenFlags[panels::index(panel)] = true;
+    mPanels[panels::index(panel)]->reload();
     scheduleOnce([this](float dt) { setLayerMoving(dt); }, kSettleAfterShowSeconds,
                  "setLayerMoving");
 }
 
-void StartScene::hideLayerFinish(int panel) {
-    switch (panel) {
-        case kWeaponPanel:
-            mWeaponPanelOpen = false;
-            break;
-        case kHeroPanel:
-            mHeroPanelOpen = false;
-            break;
-        case kSkinPanel:
-            mSkinPanelOpen = false;
-            break;
-        default:
-            break;
-    }
+void StartScene::hideLayerFinish(PanelId panel) {
+    this->*kOpenFlags[panels::index(panel)] = false;
     scheduleOnce([this](float dt) { setLayerMoving(dt); }, kSettleAfterHideSeconds,
                  "setLayerMoving");
 }
 
 void StartScene::closeOpenPanel() {
-    const float W = mVisibleSize.width;
-    const float H = mVisibleSize.height;
-    if (mWeaponPanelOpen) {
-        mLayerMoving = true;
-        mWeaponPanelOpen = false;
-        slide(*mMainWeaponLayer, {-W, 0}, [this] { hideLayerFinish(kWeaponPanel); });
-    } else if (mHeroPanelOpen) {
-        if (mHeroLayer->mBuyBoxShown) {
-            mHeroLayer->hideBuyBox();
+    for (PanelId id : kPanelIds) {
+        if (!(this->*kOpenFlags[panels::index(id)])) {
+            continue;
+        }
+        panels::Panel& panel = *mPanels[panels::index(id)];
+        if (panel.closeOwnBox()) {
             return;
         }
         mLayerMoving = true;
-        mHeroPanelOpen = false;
-        slide(*mHeroLayer, {0, H}, [this] { hideLayerFinish(kHeroPanel); });
-    } else if (mSkinPanelOpen) {
-        if (mSkinLayer->mBuyBoxShown) {
-            mSkinLayer->hideBuyBox();
-            return;
-        }
-        mLayerMoving = true;
-        mSkinPanelOpen = false;
-        slide(*mSkinLayer, {W, 0}, [this] { hideLayerFinish(kSkinPanel); });
+        this->*kOpenFlags[panels::index(id)] = false;
+        slide(panel, closedPlace(id), [this, id] { hideLayerFinish(id); });
+        break;
     }
     mOverlay->setVisible(false);
 }
 
+bool StartScene::forwardToPanel(keys::Handler handler) {
+    const int open = openPanelCount();
+    if (open == 0) {
+        return false;
+    }
+    if (open == 1) {
+        for (PanelId id : kPanelIds) {
+            if (this->*kOpenFlags[panels::index(id)]) {
+                keys::dispatch(*mPanels[panels::index(id)], handler);
+            }
+        }
+    }
+    return true;
+}
+
 void StartScene::startBattle() {
     // mLayerMoving stays set: no key reaches the hub until the battle has taken over.
-    engine::director().replaceScene(
-        engine::TransitionSplitCols::create(kBattleTransitionSeconds, GameScene::createScene()));
+    screens::switchThroughSplitColumns(screens::Screen::Battle, kBattleTransitionSeconds);
 }
 
 void StartScene::leaveForTitle() {
-    engine::director().replaceScene(GameLoadScene::create());
+    screens::switchTo(screens::Screen::Title);
 }

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "battle/EditorTree.h"
+#include "common/Blink.h"
+#include "common/EditorTree.h"
+#include "common/ScreenHelpers.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
@@ -27,15 +29,9 @@ constexpr int kPanelZ = 10;
 constexpr int kCoverZ = 20;
 constexpr int kGoldZ = 1;
 
-std::shared_ptr<engine::Sprite> image(const char* file, float x, float y) {
-    auto s = engine::Sprite::create(file);
-    s->setPosition(x, y);
-    return s;
-}
-
 std::shared_ptr<engine::EditorNode> tree(const char* file, float x, float y, bool playing,
                                          bool loop) {
-    auto t = battle::makeTree(file, playing ? "D1" : "", loop);
+    auto t = editor::makeTree(file, playing ? "D1" : "", loop);
     t->setPosition(x, y);
     return t;
 }
@@ -87,14 +83,14 @@ bool StartScene::createNodes() {
     const float W = mVisibleSize.width;
     const float H = mVisibleSize.height;
 
-    mOverlay = image("translucent.png", W / 2, H / 2);
+    mOverlay = screen::image("translucent.png", W / 2, H / 2);
     mOverlay->setVisible(false);
-    mBg = image("startscene/startbg.png", W / 2, H / 2);
+    mBg = screen::image("startscene/startbg.png", W / 2, H / 2);
     for (int i = 0; i < kCaseCount; ++i) {
         const hub::CaseLook& look = hub::kCases[i];
         // The game case starts selected.
-        mCases[i] =
-            image(i == 0 ? look.phase0 : look.normal, look.centred ? W / 2 : look.x, look.y);
+        mCases[i] = screen::image(i == 0 ? look.phase0 : look.normal, look.centred ? W / 2 : look.x,
+                                  look.y);
     }
     mSign = tree("dapai/dapai.csb", W / 2, H / 2, true, true);
     mStandingFigure = tree("kivo/kivo.csb", W / 2 - 100, H / 2 - 250, true, true);
@@ -103,19 +99,19 @@ bool StartScene::createNodes() {
         // Only the selected case's door shows and plays; the others wait for a selection.
         mDoors[i] = tree(hub::kCases[i].door, W / 2, H / 2, i == 0, hub::kCases[i].doorLoops);
         mDoors[i]->setVisible(i == 0);
-        mDoorTimelines[i] = battle::timelineOf(mDoors[i].get());
+        mDoorTimelines[i] = editor::timelineOf(mDoors[i].get());
     }
 
-    // Closed places: main weapon left of the screen, heroes above it, skins right of it.
     mMainWeaponLayer = MainWeaponLayer::create();
     mHeroLayer = HeroLayer::create();
     mSkinLayer = SkinLayer::create();
     if (!mMainWeaponLayer || !mHeroLayer || !mSkinLayer) {
         return false;
     }
-    mMainWeaponLayer->setPosition(-W, 0);
-    mHeroLayer->setPosition(0, H);
-    mSkinLayer->setPosition(W, 0);
+    mPanels = {mMainWeaponLayer, mHeroLayer, mSkinLayer};
+    for (int i = 0; i < panels::kPanelCount; ++i) {
+        mPanels[i]->setPosition(closedPlace(static_cast<panels::PanelId>(i)));
+    }
 
     mGoldLabel =
         engine::Label::create(std::to_string(save::gold(save::kGoldInHubDisplay)), "Arial", 20);
@@ -137,9 +133,9 @@ void StartScene::addNodes() {
         addChild(mDoors[i], kDoorZ, i + 1);
     }
     addChild(mOverlay, kOverlayZ);
-    addChild(mMainWeaponLayer, kPanelZ, "MainWeaponLayer");
-    addChild(mHeroLayer, kPanelZ, "HeroLayer");
-    addChild(mSkinLayer, kPanelZ, "SkinLayer");
+    for (int i = 0; i < panels::kPanelCount; ++i) {
+        addChild(mPanels[i], kPanelZ, panels::kPanelPlaces[i].name);
+    }
     auto cover = LoadLayer::create();
     cover->setPosition(0, 0);
     addChild(cover, kCoverZ, "LoadLayer");
@@ -162,19 +158,15 @@ void StartScene::update(float) {
     moveBricksNode();
     showGameGold();
 
-    int old = mCaseBlinkCount++;
-    if (old >= kBlinkFrames - 1) {
-        mCaseBlink = 1 - mCaseBlink;
-        mCaseBlinkCount = 0;
+    if (blink::step(mCaseBlink, mCaseBlinkCount, kBlinkFrames - 1)) {
         caseAndIconAction();
     }
 
     // The counter runs while the box is closed too, so a new box blinks on its first frame.
-    old = mExitBlinkCounter++;
-    if (old >= kBlinkFrames - 1 && mExitBoxShown) {
-        mExitBlink = 1 - mExitBlink;
+    if (!mExitBoxShown) {
+        ++mExitBlinkCounter;
+    } else if (blink::step(mExitBlink, mExitBlinkCounter, kBlinkFrames - 1)) {
         exitBoxAction();
-        mExitBlinkCounter = 0;
     }
 }
 

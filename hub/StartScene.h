@@ -4,10 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "common/KeyRouting.h"
+#include "common/LoadingHost.h"
 #include "common/SaveKeys.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Scene.h"
-#include "title/LoadingHost.h"
+#include "panels/Panel.h"
 
 namespace engine {
 class EditorNode;
@@ -60,8 +62,8 @@ class StartScene : public engine::Scene, public LoadingHost {
 
     // --- panels and the battle ---
     void showLayer(int fromExitBox);
-    void showLayerFinish(int panel);
-    void hideLayerFinish(int panel);
+    void showLayerFinish(panels::PanelId panel);
+    void hideLayerFinish(panels::PanelId panel);
 
     // --- exit box ---
     void showExitBox();
@@ -106,6 +108,8 @@ class StartScene : public engine::Scene, public LoadingHost {
     std::shared_ptr<MainWeaponLayer> mMainWeaponLayer;
     std::shared_ptr<HeroLayer> mHeroLayer;
     std::shared_ptr<SkinLayer> mSkinLayer;
+    // The same three by panel id.
+    std::array<std::shared_ptr<panels::Panel>, panels::kPanelCount> mPanels;
 
   private:
     bool createNodes();
@@ -115,12 +119,13 @@ class StartScene : public engine::Scene, public LoadingHost {
     // Enter while the exit box is open.
     void answerExitBox();
     // True when the panels own the key: it goes to the open panel when exactly one is open.
-    template <class Call>
-    bool forwardToPanel(Call call);
+    bool forwardToPanel(keys::Handler handler);
+    int openPanelCount() const;
     // Back with one panel open: closes the panel's own box, or slides the panel out.
     void closeOpenPanel();
-    // Slides the hero panel in and sends the other two to their closed places.
-    void slideHeroLayerIn();
+    // Slides a panel in; the hero and skin panels also send the others to their closed places.
+    void slidePanelIn(panels::PanelId panel);
+    engine::Vec2 closedPlace(panels::PanelId panel) const;
     void startBattle();
     void leaveForTitle();
 };

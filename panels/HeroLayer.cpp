@@ -1,5 +1,6 @@
 #include "panels/HeroLayer.h"
 
+#include "common/Blink.h"
 #include "common/LackGoldTip.h"
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
@@ -46,7 +47,6 @@ bool HeroLayer::init() {
         return false;
     }
     mVisibleSize = engine::director().getVisibleSize();
-    mHostKind = 0;
     mCaseBlink = 0;
     mCaseBlinkCount = 0;
     mSelectHero = 0;
@@ -148,9 +148,7 @@ void HeroLayer::onEnter() {
 }
 
 void HeroLayer::update(float) {
-    if (mCaseBlinkCount++ >= kBlinkEveryFrames - 1) {
-        mCaseBlink = 1 - mCaseBlink;
-        mCaseBlinkCount = 0;
+    if (blink::step(mCaseBlink, mCaseBlinkCount, kBlinkEveryFrames - 1)) {
         caseAndIconAction();
     }
 }
@@ -199,8 +197,7 @@ void HeroLayer::clickDown() {
 
 void HeroLayer::changeHero(int step, engine::Sprite& arrow) {
     if (mBuyBoxShown) {
-        mBuyCursor = 1 - mBuyCursor;
-        buyBoxCasePosition();
+        flipBuyCursor();
         return;
     }
     mSelectHero = (mSelectHero + step + roster::kHeroCount) % roster::kHeroCount;
@@ -248,13 +245,18 @@ void HeroLayer::clickEnter() {
     }
 }
 
+void HeroLayer::reload() {
+    loadData();
+    showWeapondsData();
+}
+
 void HeroLayer::dumpState(engine::StateWriter& out) const {
     out.putList("mHeroState", mHeroState);
     out.putList("mWeaponLevel", mWeaponLevel);
     out.put("mSelectHero", mSelectHero);
     out.put("mSelectRow", mSelectRow);
     out.put("mNeedGold", mNeedGold);
-    out.put("mHostKind", mHostKind);
+    out.put("mHostKind", host() ? 1 : 0);  // 1 over the battle
     out.put("mBuyBoxShown", mBuyBoxShown);
     out.put("mBuyCursor", mBuyCursor);
     out.put("mCaseBlink", mCaseBlink);

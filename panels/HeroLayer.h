@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/math/Geometry.h"
-#include "engine/scene/Scene.h"
+#include "panels/BuyBoxPanel.h"
 #include "panels/HeroRoster.h"
 
 namespace engine {
@@ -15,9 +15,8 @@ class Sprite;
 }  // namespace engine
 
 // The hero panel: browse the six heroes, unlock a locked one for gold and raise each hero's
-// three weapon levels with gold. A host (the hub or the battle) slides it in and out and
-// forwards its keys; the panel never closes itself.
-class HeroLayer : public engine::Layer {
+// three weapon levels with gold.
+class HeroLayer : public panels::BuyBoxPanel {
   public:
     static constexpr int kRows = roster::kWeaponCount;
     using PerWeapon = std::array<std::string, roster::kWeaponCount>;
@@ -34,11 +33,12 @@ class HeroLayer : public engine::Layer {
     bool hasState() const override { return true; }
 
     // --- keys, forwarded by the host ---
-    void clickUp();
-    void clickDown();
-    void clickLeft();
-    void clickRight();
-    void clickEnter();
+    void clickUp() override;
+    void clickDown() override;
+    void clickLeft() override;
+    void clickRight() override;
+    void clickEnter() override;
+    void reload() override;
 
     // --- roster data and weapon upgrades ---
     void loadData();
@@ -58,8 +58,6 @@ class HeroLayer : public engine::Layer {
 
     // --- buy box and tips ---
     void showBuyBox(int kind);
-    void hideBuyBox();
-    void buyBoxCasePosition();
     void paySuccess();
     void showUnlockTip();
     void showMaxLevelTip();
@@ -78,12 +76,8 @@ class HeroLayer : public engine::Layer {
     int mSelectHero = 0;
     int mSelectRow = 1;  // 1..3; row r shows weapon r - 1
     int mNeedGold = 0;
-    int mHostKind = 0;  // 0 hub, 1 battle
 
     // --- panel state ---
-    engine::Size mVisibleSize;
-    bool mBuyBoxShown = false;
-    int mBuyCursor = 0;  // 0 buy (left), 1 cancel (right)
     int mCaseBlink = 0;
     int mCaseBlinkCount = 0;
     std::array<float, kRows> mRowY{350, 260, 170};

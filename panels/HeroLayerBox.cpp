@@ -1,4 +1,5 @@
 // The hero panel's buy box (the unlock offer) and its rising tips.
+#include "common/BuyBox.h"
 #include "engine/action/Action.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -6,56 +7,18 @@
 
 namespace {
 
-constexpr float kButtonDx = 98;  // buy on the left, cancel on the right
 constexpr int kBoxZ = 3;
 constexpr int kTipZ = 10;
 constexpr int kSuccessZ = 100;
 constexpr float kTipRise = 50;
 constexpr float kSuccessRise = 100;
 constexpr double kTipSeconds = 1;
-constexpr engine::Color kRed{255, 0, 0, 255};
 constexpr engine::Color kGreen{0, 255, 0, 255};
-
-const char* const kBoxNodes[] = {"BuyBox", "PropName", "PropPrice", "BuyCase"};
 
 }  // namespace
 
 void HeroLayer::showBuyBox(int) {
-    mBuyBoxShown = true;
-    const float w = mVisibleSize.width, h = mVisibleSize.height;
-    auto box = engine::Sprite::create("buybox.png");
-    box->setTexture("buybox_4.png");
-    box->setPosition(w / 2, h / 2);
-    addChild(box, kBoxZ, "BuyBox");
-    auto text = [&](const char* s, const char* name, float x, float y) {
-        auto label = engine::Label::create(s, "Arial", 40);
-        label->setTextColor(kRed);
-        label->setPosition(x, y);
-        addChild(label, kBoxZ, name);
-    };
-    text("解锁英雄.", "PropName", w / 2 + 70, h / 2 + 75);
-    text("2500", "PropPrice", w / 2, h / 2 + 10);
-    auto frame = engine::Sprite::create("buycase.png");
-    frame->setPosition(w / 2 - kButtonDx, h / 2 - 125);
-    addChild(frame, kBoxZ, "BuyCase");
-}
-
-void HeroLayer::hideBuyBox() {
-    if (!mBuyBoxShown) {
-        return;
-    }
-    mBuyBoxShown = false;
-    for (const char* name : kBoxNodes) {
-        removeChildByName(name);
-    }
-    mBuyCursor = 0;
-}
-
-void HeroLayer::buyBoxCasePosition() {
-    if (Node* frame = getChildByName("BuyCase")) {
-        const float w = mVisibleSize.width;
-        frame->setPositionX(mBuyCursor == 1 ? w / 2 + kButtonDx : w / 2 - kButtonDx);
-    }
+    openBuyBox(kBoxZ, "buybox.png", {"buybox_4.png", "解锁英雄.", roster::kUnlockPrice});
 }
 
 void HeroLayer::paySuccess() {

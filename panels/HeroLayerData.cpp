@@ -1,6 +1,5 @@
 // The hero panel's roster data: loading and saving the flags and levels, what the rows show
 // for the shown hero, and the gold rules of upgrades and unlocks.
-#include "battle/GameScene.h"
 #include "common/LackGoldTip.h"
 #include "common/SaveKeys.h"
 #include "engine/nodes/BMLabel.h"
@@ -74,10 +73,8 @@ bool HeroLayer::enoughGold() {
         return false;
     }
     save::setGold(gold - mNeedGold);
-    if (mHostKind == 1) {
-        if (auto* battle = dynamic_cast<GameScene*>(getParent())) {
-            battle->mGold -= mNeedGold;
-        }
+    if (host()) {
+        host()->spendHeldGold(mNeedGold);
     }
     return true;
 }

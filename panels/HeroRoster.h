@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Prices.h"
 #include "common/SaveKeys.h"
 
 // The hero roster's fixed content and gold rules: pictures per hero and weapon, grade
@@ -11,7 +12,7 @@ namespace roster {
 inline constexpr int kHeroCount = save::kHeroCount;
 inline constexpr int kWeaponCount = save::kWeaponCount;
 
-inline constexpr int kUnlockPrice = 2500;
+inline constexpr int kUnlockPrice = prices::kHero;
 
 // Level L to L + 1 costs 30 (L + 1): 30 for the first level, 900 for the last.
 constexpr int levelPrice(int level) {

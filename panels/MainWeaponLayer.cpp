@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Blink.h"
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
 #include "engine/nodes/BMLabel.h"
@@ -113,11 +114,7 @@ void MainWeaponLayer::buildNodes() {
 }
 
 void MainWeaponLayer::update(float) {
-    const int old = mCaseBlinkCount;
-    mCaseBlinkCount = old + 1;
-    if (old >= weapon::kBlinkEveryFrames - 1) {
-        mCaseBlink = 1 - mCaseBlink;
-        mCaseBlinkCount = 0;
+    if (blink::step(mCaseBlink, mCaseBlinkCount, weapon::kBlinkEveryFrames - 1)) {
         caseAndIconAction();
     }
 }
@@ -163,6 +160,11 @@ void MainWeaponLayer::casePosition() {
     mUpLevelIcon->setPosition(x, y - weapon::kUpLevelIconBelowOnceCase);
     mUpLevelIcon->setVisible(false);
     mCase->setTexture(weapon::kSmallCase[0]);
+}
+
+void MainWeaponLayer::reload() {
+    loadData();
+    updateLayer();
 }
 
 void MainWeaponLayer::dumpState(engine::StateWriter& out) const {

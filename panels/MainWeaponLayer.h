@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/math/Geometry.h"
-#include "engine/scene/Scene.h"
 #include "panels/MainWeaponTables.h"
+#include "panels/Panel.h"
 
 namespace engine {
 class BMLabel;
@@ -13,9 +13,8 @@ class Sprite;
 }  // namespace engine
 
 // The main-weapon panel: the cannon with its five parts, each part's level and spare pieces,
-// the one-key upgrade and a blinking cursor among the six cases. The host forwards the keys
-// and slides the panel in and out; the panel never closes itself and never touches gold.
-class MainWeaponLayer : public engine::Layer {
+// the one-key upgrade and a blinking cursor among the six cases. It never touches gold.
+class MainWeaponLayer : public panels::Panel {
   public:
     static std::shared_ptr<MainWeaponLayer> create();
     ~MainWeaponLayer() override = default;
@@ -26,11 +25,12 @@ class MainWeaponLayer : public engine::Layer {
     bool hasState() const override { return true; }
 
     // Keys, forwarded by the host.
-    void clickUp();
-    void clickDown();
-    void clickLeft();
-    void clickRight();
-    void clickEnter();
+    void clickUp() override;
+    void clickDown() override;
+    void clickLeft() override;
+    void clickRight() override;
+    void clickEnter() override;
+    void reload() override;
 
     // Selection and blink.
     void casePosition();

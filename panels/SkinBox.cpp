@@ -1,5 +1,7 @@
 // The skin panel's buy box and its rising tips.
 
+#include "common/BuyBox.h"
+#include "common/Prices.h"
 #include "engine/action/Action.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -7,22 +9,13 @@
 
 namespace {
 constexpr int kBoxZ = 3;
-constexpr float kBoxButtonOffset = 98;  // the buy button left of the middle, cancel right
-constexpr engine::Color kRed{255, 0, 0, 255};
 constexpr engine::Color kGreen{0, 255, 0, 255};
 
 // What the box offers: 0 the hero, 1 the selected skin.
-struct Offer {
-    const char* box;
-    const char* name;
-    const char* price;
+constexpr box::Offer kOffers[] = {
+    {"buybox_4.png", "解锁英雄.", prices::kHero},
+    {"buybox_5.png", "融合皮肤.", prices::kSkin},
 };
-constexpr Offer kOffers[] = {
-    {"buybox_4.png", "解锁英雄.", "2500"},
-    {"buybox_5.png", "融合皮肤.", "1000"},
-};
-
-constexpr const char* kBoxNodes[] = {"BuyBox", "PropName", "PropPrice", "BuyCase"};
 
 constexpr double kShortTipSeconds = 0.75;
 constexpr double kLongTipSeconds = 1;
@@ -31,45 +24,7 @@ constexpr float kSuccessRise = 150;
 }  // namespace
 
 void SkinLayer::showBuyBox(int item) {
-    const Offer& offer = kOffers[item == 0 ? 0 : 1];
-    const float w = mVisibleSize.width, h = mVisibleSize.height;
-    mBuyBoxShown = true;
-    auto box = engine::Sprite::create("buybox_1.png");
-    box->setTexture(offer.box);
-    box->setPosition(w / 2, h / 2);
-    addChild(std::move(box), kBoxZ, "BuyBox");
-    auto label = [](const char* text) {
-        auto l = engine::Label::create(text, "Arial", 40);
-        l->setTextColor(kRed);
-        return l;
-    };
-    auto name = label(offer.name);
-    name->setPosition(w / 2 + 70, h / 2 + 75);
-    addChild(std::move(name), kBoxZ, "PropName");
-    auto price = label(offer.price);
-    price->setPosition(w / 2, h / 2 + 10);
-    addChild(std::move(price), kBoxZ, "PropPrice");
-    auto frame = engine::Sprite::create("buycase.png");
-    frame->setPosition(w / 2 - kBoxButtonOffset, h / 2 - 125);
-    addChild(std::move(frame), kBoxZ, "BuyCase");
-}
-
-void SkinLayer::hideBuyBox() {
-    if (!mBuyBoxShown) {
-        return;
-    }
-    mBuyBoxShown = false;
-    for (const char* name : kBoxNodes) {
-        removeChildByName(name);
-    }
-    mBuyCursor = 0;
-}
-
-void SkinLayer::buyBoxCasePosition() {
-    if (Node* frame = getChildByName("BuyCase")) {
-        const float offset = mBuyCursor == 1 ? kBoxButtonOffset : -kBoxButtonOffset;
-        frame->setPositionX(mVisibleSize.width / 2 + offset);
-    }
+    openBuyBox(kBoxZ, "buybox_1.png", kOffers[item == 0 ? 0 : 1]);
 }
 
 void SkinLayer::startTip(engine::NodePtr tip, const char* name, int z,

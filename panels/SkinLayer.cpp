@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/EditorTree.h"
+#include "common/Blink.h"
+#include "common/EditorTree.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
@@ -107,9 +108,7 @@ void SkinLayer::onEnter() {
 }
 
 void SkinLayer::update(float) {
-    if (mCaseBlinkCount++ >= kBlinkEveryFrames) {
-        mCaseBlink = 1 - mCaseBlink;
-        mCaseBlinkCount = 0;
+    if (blink::step(mCaseBlink, mCaseBlinkCount, kBlinkEveryFrames)) {
         caseAndIconAction();
     }
 }
@@ -138,7 +137,7 @@ void SkinLayer::updateLayer() {
 void SkinLayer::refreshPreview() {
     removeChildByName(kPreviewName);
     // Column 0 of the model table is the plain model; skin s wears the model after it.
-    auto preview = battle::makeTree(mHeroModels[mSelectHero][mLeftSelectSkin + 1], "D1", true);
+    auto preview = editor::makeTree(mHeroModels[mSelectHero][mLeftSelectSkin + 1], "D1", true);
     if (!preview) {
         return;
     }
@@ -179,8 +178,7 @@ void SkinLayer::clickDown() {
 
 void SkinLayer::clickLeft() {
     if (mBuyBoxShown) {
-        mBuyCursor = 1 - mBuyCursor;
-        buyBoxCasePosition();
+        flipBuyCursor();
         return;
     }
     if (!mMixReady) {
@@ -202,8 +200,7 @@ void SkinLayer::clickLeft() {
 
 void SkinLayer::clickRight() {
     if (mBuyBoxShown) {
-        mBuyCursor = 1 - mBuyCursor;
-        buyBoxCasePosition();
+        flipBuyCursor();
         return;
     }
     if (!mMixReady) {
@@ -251,6 +248,11 @@ void SkinLayer::clickEnter() {
     }
     giveSelectedSkin();
     mMixReady = true;
+}
+
+void SkinLayer::reload() {
+    loadData();
+    updateLayer();
 }
 
 void SkinLayer::dumpState(engine::StateWriter& out) const {

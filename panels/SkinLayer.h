@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/HeroTables.h"
+#include "common/HeroModels.h"
 #include "engine/math/Geometry.h"
-#include "engine/scene/Scene.h"
+#include "panels/BuyBoxPanel.h"
 #include "panels/SkinRecipes.h"
 
 namespace engine {
@@ -16,9 +16,8 @@ class Sprite;
 
 // The skin panel: pick a hero (Up, Down) and one of its four skins (Left, Right), see the
 // two pieces the skin's recipe needs and the hero in that skin, and mix it with Enter. A
-// missing piece offers the skin for gold; a locked hero is offered for gold. Hosts forward
-// the keys, handle Back through mBuyBoxShown and hideBuyBox, and slide the panel in and out.
-class SkinLayer : public engine::Layer {
+// missing piece offers the skin for gold; a locked hero is offered for gold.
+class SkinLayer : public panels::BuyBoxPanel {
   public:
     static std::shared_ptr<SkinLayer> create();
     ~SkinLayer() override = default;
@@ -30,11 +29,12 @@ class SkinLayer : public engine::Layer {
     bool hasState() const override { return true; }
 
     // Keys, forwarded by the host.
-    void clickUp();
-    void clickDown();
-    void clickLeft();
-    void clickRight();
-    void clickEnter();
+    void clickUp() override;
+    void clickDown() override;
+    void clickLeft() override;
+    void clickRight() override;
+    void clickEnter() override;
+    void reload() override;
 
     // Data: loading, saving, mixing and paying.
     void loadData();
@@ -54,9 +54,7 @@ class SkinLayer : public engine::Layer {
     void updateLayer();
     void caseAndIconAction();
     void setArrowScale(float scale);
-    void buyBoxCasePosition();
     void showBuyBox(int item);
-    void hideBuyBox();
     void lackFrame();
     void mixTogetherFailed_1();
     void mixTogetherFailed_2();
@@ -71,7 +69,7 @@ class SkinLayer : public engine::Layer {
     std::array<std::string, skins::kRecipeCount> mLeftPieceImage, mLeftPieceName, mLeftPieceTip;
     std::array<std::string, skins::kRecipeCount> mRightPieceImage, mRightPieceName, mRightPieceTip;
     const char* const (&mHeroNameImage)[skins::kHeroCount] = skins::kHeroNameImages;
-    const battle::HeroModelTable& mHeroModels = battle::kHeroModels;
+    const heroes::HeroModelTable& mHeroModels = heroes::kHeroModels;
     int mSelectHero = 0;
     int mLeftSelectSkin = 0;
     int mRightSelectSkin = 0;
@@ -79,10 +77,7 @@ class SkinLayer : public engine::Layer {
     int mBuyItem = 0;
 
     // Panel state.
-    engine::Size mVisibleSize;
     bool mMixReady = true;
-    bool mBuyBoxShown = false;
-    int mBuyCursor = 0;
     int mCaseBlink = 0;
     int mCaseBlinkCount = 0;
 

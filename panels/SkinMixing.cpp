@@ -2,6 +2,7 @@
 // gold purchases (a skin, a locked hero).
 
 #include "common/LackGoldTip.h"
+#include "common/Prices.h"
 #include "common/SaveKeys.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -9,8 +10,6 @@
 #include "panels/SkinLayer.h"
 
 namespace {
-constexpr int kSkinPrice = 1000;
-constexpr int kHeroPrice = 2500;
 constexpr int kBuyHero = 0;
 constexpr int kBuySkin = 1;
 }  // namespace
@@ -130,7 +129,7 @@ void SkinLayer::giveSelectedSkin() {
 }
 
 void SkinLayer::payWithGold() {
-    const int price = mHeroState[mSelectHero] ? kSkinPrice : kHeroPrice;
+    const int price = mHeroState[mSelectHero] ? prices::kSkin : prices::kHero;
     mNeedGold = price;
     const int gold = save::gold(save::kGoldElsewhere);
     if (gold < price) {

@@ -1,9 +1,9 @@
 #include "title/GameLoadLayer.h"
 
+#include "common/LoadingHost.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/EditorNode.h"
 #include "engine/nodes/Timeline.h"
-#include "title/LoadingHost.h"
 
 std::shared_ptr<GameLoadLayer> GameLoadLayer::create() {
     return engine::makeNode<GameLoadLayer>();

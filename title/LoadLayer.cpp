@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "common/LoadingHost.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Sprite.h"
-#include "title/LoadingHost.h"
 
 std::shared_ptr<LoadLayer> LoadLayer::create() {
     return engine::makeNode<LoadLayer>();

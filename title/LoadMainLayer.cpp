@@ -3,12 +3,12 @@
 #include "common/KeyRouting.h"
 #include "common/SaveKeys.h"
 #include "common/ScreenHelpers.h"
+#include "common/Screens.h"
 #include "engine/action/Action.h"
 #include "engine/action/FrameAnimation.h"
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
 #include "engine/nodes/Sprite.h"
-#include "hub/StartScene.h"
 
 namespace {
 constexpr float kSplashSeconds = 2;
@@ -164,7 +164,7 @@ void LoadMainLayer::clickEnter() {
     } else if (mOptionType == 1) {
         showExitBox();
     } else {
-        engine::director().replaceScene(StartScene::createScene());
+        screens::switchTo(screens::Screen::Hub);
     }
 }
 

@@ -92,17 +92,152 @@ unsigned long long pairKey(char32_t a, char32_t b) {
 
 }  // namespace
 
-std::shared_ptr<const BMFont> BMFont::parse(std::string_view text, const std::string& fntPath,
-                                            std::string& error) {
-    auto font = std::make_shared<BMFont>();
-    int lineNo = 0;
+// Reads a font's lines into it, one tag at a time, then checks its pages. Each step gives
+// what is wrong, or nothing.
+struct BMFontReader {
+    explicit BMFontReader(BMFont& into) : font(into) {}
+
+    BMFont& font;
     bool haveCommon = false;
     float pageCount = 0, scaleW = 0, scaleH = 0;
     std::map<int, std::string> pageFiles;
-    auto fail = [&](const std::string& what) {
-        error = lineNo > 0 ? "line " + std::to_string(lineNo) + ": " + what : what;
-        return nullptr;
-    };
+
+    std::string readLine(const Line& line) {
+        if (line.tag == "common") {
+            return readCommon(line);
+        }
+        if (line.tag == "page") {
+            return readPage(line);
+        }
+        if (line.tag == "char") {
+            return readChar(line);
+        }
+        if (line.tag == "kerning") {
+            return readKerning(line);
+        }
+        return {};  // info, chars and kernings lines carry nothing the layout needs
+    }
+
+    std::string readCommon(const Line& line) {
+        if (!number(line, "lineHeight", font.mLineHeight) || !number(line, "base", font.mBase) ||
+            !number(line, "scaleW", scaleW) || !number(line, "scaleH", scaleH) ||
+            !number(line, "pages", pageCount)) {
+            return "common needs numbers lineHeight, base, scaleW, scaleH and pages";
+        }
+        if (font.mLineHeight <= 0 || pageCount < 1) {
+            return "common has a lineHeight or pages below 1";
+        }
+        if (!wholeIn(pageCount, 1, kMaxPages)) {
+            return "common pages must be a whole number up to 1024";
+        }
+        haveCommon = true;
+        return {};
+    }
+
+    std::string readPage(const Line& line) {
+        float id;
+        auto file = line.values.find("file");
+        if (!number(line, "id", id) || file == line.values.end() || file->second.empty()) {
+            return "page needs an id and a file";
+        }
+        if (!wholeIn(id, 0, kMaxPages - 1)) {
+            return "page id must be a whole number from 0 to 1023";
+        }
+        pageFiles[static_cast<int>(id)] = file->second;
+        return {};
+    }
+
+    std::string readChar(const Line& line) {
+        float id, x, y, w, h;
+        BMFont::Glyph g;
+        float page = 0;
+        if (!number(line, "id", id) || !number(line, "x", x) || !number(line, "y", y) ||
+            !number(line, "width", w) || !number(line, "height", h) ||
+            !number(line, "xoffset", g.xoffset) || !number(line, "yoffset", g.yoffset) ||
+            !number(line, "xadvance", g.xadvance)) {
+            return "char needs numbers id, x, y, width, height, xoffset, yoffset and "
+                   "xadvance";
+        }
+        if (line.values.count("page") && !number(line, "page", page)) {
+            return "char page is not a number";
+        }
+        if (id < 0 || x < 0 || y < 0 || w < 0 || h < 0) {
+            return "char has a negative id, position or size";
+        }
+        if (!wholeIn(id, 0, kMaxCodePoint) || !wholeIn(page, 0, kMaxPages - 1)) {
+            return "char id must be a code point and page a whole number below 1024";
+        }
+        g.rect = Rect(x, y, w, h);
+        g.page = static_cast<int>(page);
+        font.mGlyphs[static_cast<char32_t>(id)] = g;
+        return {};
+    }
+
+    std::string readKerning(const Line& line) {
+        float first, second, amount;
+        if (!number(line, "first", first) || !number(line, "second", second) ||
+            !number(line, "amount", amount)) {
+            return "kerning needs numbers first, second and amount";
+        }
+        if (!wholeIn(first, 0, kMaxCodePoint) || !wholeIn(second, 0, kMaxCodePoint)) {
+            return "kerning first and second must be code points";
+        }
+        font.mKerning[pairKey(static_cast<char32_t>(first), static_cast<char32_t>(second))] =
+            amount;
+        return {};
+    }
+
+    std::string finish(const std::string& fntPath) {
+        if (!haveCommon) {
+            return "no common line";
+        }
+        if (font.mGlyphs.empty()) {
+            return "no char lines";
+        }
+        auto pages = static_cast<int>(pageCount);
+        for (int id = 0; id < pages; ++id) {
+            auto it = pageFiles.find(id);
+            if (it == pageFiles.end()) {
+                return "no page line for page " + std::to_string(id);
+            }
+            std::string path = files().fullPathBeside(fntPath, it->second);
+            if (path.empty()) {
+                return "page picture \"" + it->second + "\" " +
+                       (FileUtils::staysInside(it->second) ? "not found"
+                                                           : "leads outside the resource tree");
+            }
+            auto info = imageInfo(path);
+            if (!info->ok()) {
+                return "page picture \"" + it->second + "\": " + info->error;
+            }
+            for (const auto& [cp, g] : font.mGlyphs) {
+                if (g.page != id) {
+                    continue;
+                }
+                if (g.rect.origin.x + g.rect.size.width > static_cast<float>(info->width) ||
+                    g.rect.origin.y + g.rect.size.height > static_cast<float>(info->height)) {
+                    return "char " + std::to_string(static_cast<unsigned>(cp)) +
+                           " lies outside its " + std::to_string(info->width) + "x" +
+                           std::to_string(info->height) + " page \"" + it->second + "\"";
+                }
+            }
+            font.mPages.push_back(std::make_shared<const std::string>(path));
+        }
+        for (const auto& [cp, g] : font.mGlyphs) {
+            if (g.page < 0 || g.page >= pages) {
+                return "char " + std::to_string(static_cast<unsigned>(cp)) + " uses page " +
+                       std::to_string(g.page) + " of " + std::to_string(pages);
+            }
+        }
+        return {};
+    }
+};
+
+std::shared_ptr<const BMFont> BMFont::parse(std::string_view text, const std::string& fntPath,
+                                            std::string& error) {
+    auto font = std::make_shared<BMFont>();
+    BMFontReader reader(*font);
+    int lineNo = 0;
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t nl = text.find('\n', pos);
@@ -110,116 +245,16 @@ std::shared_ptr<const BMFont> BMFont::parse(std::string_view text, const std::st
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++lineNo;
         Line line;
-        if (!splitLine(raw, line)) {
-            return fail("cannot read \"" + std::string(raw) + "\"");
-        }
-        if (line.tag == "common") {
-            if (!number(line, "lineHeight", font->mLineHeight) ||
-                !number(line, "base", font->mBase) || !number(line, "scaleW", scaleW) ||
-                !number(line, "scaleH", scaleH) || !number(line, "pages", pageCount)) {
-                return fail("common needs numbers lineHeight, base, scaleW, scaleH and pages");
-            }
-            if (font->mLineHeight <= 0 || pageCount < 1) {
-                return fail("common has a lineHeight or pages below 1");
-            }
-            if (!wholeIn(pageCount, 1, kMaxPages)) {
-                return fail("common pages must be a whole number up to 1024");
-            }
-            haveCommon = true;
-        } else if (line.tag == "page") {
-            float id;
-            auto file = line.values.find("file");
-            if (!number(line, "id", id) || file == line.values.end() || file->second.empty()) {
-                return fail("page needs an id and a file");
-            }
-            if (!wholeIn(id, 0, kMaxPages - 1)) {
-                return fail("page id must be a whole number from 0 to 1023");
-            }
-            pageFiles[static_cast<int>(id)] = file->second;
-        } else if (line.tag == "char") {
-            float id, x, y, w, h;
-            Glyph g;
-            float page = 0;
-            if (!number(line, "id", id) || !number(line, "x", x) || !number(line, "y", y) ||
-                !number(line, "width", w) || !number(line, "height", h) ||
-                !number(line, "xoffset", g.xoffset) || !number(line, "yoffset", g.yoffset) ||
-                !number(line, "xadvance", g.xadvance)) {
-                return fail(
-                    "char needs numbers id, x, y, width, height, xoffset, yoffset and "
-                    "xadvance");
-            }
-            if (line.values.count("page") && !number(line, "page", page)) {
-                return fail("char page is not a number");
-            }
-            if (id < 0 || x < 0 || y < 0 || w < 0 || h < 0) {
-                return fail("char has a negative id, position or size");
-            }
-            if (!wholeIn(id, 0, kMaxCodePoint) || !wholeIn(page, 0, kMaxPages - 1)) {
-                return fail("char id must be a code point and page a whole number below 1024");
-            }
-            g.rect = Rect(x, y, w, h);
-            g.page = static_cast<int>(page);
-            font->mGlyphs[static_cast<char32_t>(id)] = g;
-        } else if (line.tag == "kerning") {
-            float first, second, amount;
-            if (!number(line, "first", first) || !number(line, "second", second) ||
-                !number(line, "amount", amount)) {
-                return fail("kerning needs numbers first, second and amount");
-            }
-            if (!wholeIn(first, 0, kMaxCodePoint) || !wholeIn(second, 0, kMaxCodePoint)) {
-                return fail("kerning first and second must be code points");
-            }
-            font->mKerning[pairKey(static_cast<char32_t>(first), static_cast<char32_t>(second))] =
-                amount;
-        }
-        // info, chars and kernings lines carry nothing the layout needs.
-    }
-    lineNo = 0;
-    if (!haveCommon) {
-        return fail("no common line");
-    }
-    if (font->mGlyphs.empty()) {
-        return fail("no char lines");
-    }
-    auto pages = static_cast<int>(pageCount);
-    for (int id = 0; id < pages; ++id) {
-        auto it = pageFiles.find(id);
-        if (it == pageFiles.end()) {
-            error = "no page line for page " + std::to_string(id);
+        std::string what = splitLine(raw, line) ? reader.readLine(line)
+                                                : "cannot read \"" + std::string(raw) + "\"";
+        if (!what.empty()) {
+            error = "line " + std::to_string(lineNo) + ": " + what;
             return nullptr;
         }
-        std::string path = files().fullPathBeside(fntPath, it->second);
-        if (path.empty()) {
-            error = "page picture \"" + it->second + "\" " +
-                    (FileUtils::staysInside(it->second) ? "not found"
-                                                        : "leads outside the resource tree");
-            return nullptr;
-        }
-        auto info = imageInfo(path);
-        if (!info->ok()) {
-            error = "page picture \"" + it->second + "\": " + info->error;
-            return nullptr;
-        }
-        for (const auto& [cp, g] : font->mGlyphs) {
-            if (g.page != id) {
-                continue;
-            }
-            if (g.rect.origin.x + g.rect.size.width > static_cast<float>(info->width) ||
-                g.rect.origin.y + g.rect.size.height > static_cast<float>(info->height)) {
-                error = "char " + std::to_string(static_cast<unsigned>(cp)) + " lies outside its " +
-                        std::to_string(info->width) + "x" + std::to_string(info->height) +
-                        " page \"" + it->second + "\"";
-                return nullptr;
-            }
-        }
-        font->mPages.push_back(std::make_shared<const std::string>(path));
     }
-    for (const auto& [cp, g] : font->mGlyphs) {
-        if (g.page < 0 || g.page >= pages) {
-            error = "char " + std::to_string(static_cast<unsigned>(cp)) + " uses page " +
-                    std::to_string(g.page) + " of " + std::to_string(pages);
-            return nullptr;
-        }
+    if (std::string what = reader.finish(fntPath); !what.empty()) {
+        error = what;
+        return nullptr;
     }
     return font;
 }

@@ -37,6 +37,7 @@ class BMFont {
     Size measure(std::string_view text) const;
 
   private:
+    friend struct BMFontReader;
     float mLineHeight = 0;
     float mBase = 0;
     std::vector<std::shared_ptr<const std::string>> mPages;

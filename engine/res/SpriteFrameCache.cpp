@@ -99,6 +99,77 @@ std::string rectText(Rect r) {
     return buf;
 }
 
+// The atlas's metadata: the texture beside the list, which must have the size it states.
+// Empty, or what is wrong.
+std::string readMetadata(pugi::xml_node root, const std::string& path, std::string& texturePath,
+                         std::shared_ptr<const ImageInfo>& info) {
+    pugi::xml_node meta = dictValue(root, "metadata");
+    if (std::string_view(meta.name()) != "dict") {
+        return "no metadata dict";
+    }
+    std::string textureName = dictValue(meta, "textureFileName").text().get();
+    if (textureName.empty()) {
+        return "metadata has no textureFileName";
+    }
+    float metaW, metaH;
+    if (!parsePair(dictValue(meta, "size").text().get(), metaW, metaH)) {
+        return "metadata size is not \"{w,h}\"";
+    }
+    // The texture sits beside the list; the search paths are the fallback.
+    texturePath = files().fullPathBeside(path, textureName);
+    if (texturePath.empty()) {
+        return "texture \"" + textureName + "\" " +
+               (FileUtils::staysInside(textureName) ? "not found"
+                                                    : "leads outside the resource tree");
+    }
+    info = imageInfo(texturePath);
+    if (!info->ok()) {
+        return "texture \"" + textureName + "\": " + info->error;
+    }
+    if (metaW != static_cast<float>(info->width) || metaH != static_cast<float>(info->height)) {
+        return "metadata size " + numberText(metaW) + "x" + numberText(metaH) +
+               " differs from texture \"" + textureName + "\" of " + std::to_string(info->width) +
+               "x" + std::to_string(info->height);
+    }
+    return {};
+}
+
+// One frame's entry, inside a texture of width x height. Empty, or what is wrong.
+std::string readFrame(const std::string& name, pugi::xml_node entry,
+                      const std::shared_ptr<const std::string>& texture, int width, int height,
+                      SpriteFrame& frame) {
+    frame.name = name;
+    frame.texturePath = texture;
+    const char* rectText_ = dictValue(entry, "frame").text().get();
+    if (!parseRect(rectText_, frame.rect)) {
+        return "frame \"" + name + "\": frame \"" + rectText_ + "\" is not \"{{x,y},{w,h}}\"";
+    }
+    Rect r = frame.rect;
+    if (r.origin.x < 0 || r.origin.y < 0 || r.size.width <= 0 || r.size.height <= 0 ||
+        r.origin.x + r.size.width > static_cast<float>(width) ||
+        r.origin.y + r.size.height > static_cast<float>(height)) {
+        return "frame \"" + name + "\": rect " + rectText(r) + " is not inside the " +
+               std::to_string(width) + "x" + std::to_string(height) + " texture";
+    }
+    if (std::string_view(dictValue(entry, "rotated").name()) == "true") {
+        return "frame \"" + name + "\": rotated frames are not supported";
+    }
+    pugi::xml_node offset = dictValue(entry, "offset");
+    if (offset && !parsePair(offset.text().get(), frame.offset.x, frame.offset.y)) {
+        return "frame \"" + name + "\": offset is not \"{x,y}\"";
+    }
+    frame.sourceSize = r.size;
+    pugi::xml_node source = dictValue(entry, "sourceSize");
+    if (source &&
+        !parsePair(source.text().get(), frame.sourceSize.width, frame.sourceSize.height)) {
+        return "frame \"" + name + "\": sourceSize is not \"{w,h}\"";
+    }
+    if (frame.sourceSize.width < r.size.width || frame.sourceSize.height < r.size.height) {
+        return "frame \"" + name + "\": sourceSize is smaller than its rect";
+    }
+    return {};
+}
+
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::instance() {
@@ -131,33 +202,10 @@ SpriteFrameCache::Parsed SpriteFrameCache::parse(const std::string& plistFile) {
     if (!root) {
         return fail("no <plist><dict> root");
     }
-    pugi::xml_node meta = dictValue(root, "metadata");
-    if (std::string_view(meta.name()) != "dict") {
-        return fail("no metadata dict");
-    }
-    std::string textureName = dictValue(meta, "textureFileName").text().get();
-    if (textureName.empty()) {
-        return fail("metadata has no textureFileName");
-    }
-    float metaW, metaH;
-    if (!parsePair(dictValue(meta, "size").text().get(), metaW, metaH)) {
-        return fail("metadata size is not \"{w,h}\"");
-    }
-    // The texture sits beside the list; the search paths are the fallback.
-    std::string texturePath = files().fullPathBeside(path, textureName);
-    if (texturePath.empty()) {
-        return fail("texture \"" + textureName + "\" " +
-                    (FileUtils::staysInside(textureName) ? "not found"
-                                                         : "leads outside the resource tree"));
-    }
-    auto info = imageInfo(texturePath);
-    if (!info->ok()) {
-        return fail("texture \"" + textureName + "\": " + info->error);
-    }
-    if (metaW != static_cast<float>(info->width) || metaH != static_cast<float>(info->height)) {
-        return fail("metadata size " + numberText(metaW) + "x" + numberText(metaH) +
-                    " differs from texture \"" + textureName + "\" of " +
-                    std::to_string(info->width) + "x" + std::to_string(info->height));
+    std::string texturePath;
+    std::shared_ptr<const ImageInfo> info;
+    if (std::string error = readMetadata(root, path, texturePath, info); !error.empty()) {
+        return fail(error);
     }
     pugi::xml_node frames = dictValue(root, "frames");
     if (std::string_view(frames.name()) != "dict") {
@@ -171,36 +219,9 @@ SpriteFrameCache::Parsed SpriteFrameCache::parse(const std::string& plistFile) {
             return fail("frame \"" + name + "\" is not a dict");
         }
         SpriteFrame frame;
-        frame.name = name;
-        frame.texturePath = shared;
-        const char* rectText_ = dictValue(entry, "frame").text().get();
-        if (!parseRect(rectText_, frame.rect)) {
-            return fail("frame \"" + name + "\": frame \"" + rectText_ +
-                        "\" is not \"{{x,y},{w,h}}\"");
-        }
-        Rect r = frame.rect;
-        if (r.origin.x < 0 || r.origin.y < 0 || r.size.width <= 0 || r.size.height <= 0 ||
-            r.origin.x + r.size.width > static_cast<float>(info->width) ||
-            r.origin.y + r.size.height > static_cast<float>(info->height)) {
-            return fail("frame \"" + name + "\": rect " + rectText(r) + " is not inside the " +
-                        std::to_string(info->width) + "x" + std::to_string(info->height) +
-                        " texture");
-        }
-        if (std::string_view(dictValue(entry, "rotated").name()) == "true") {
-            return fail("frame \"" + name + "\": rotated frames are not supported");
-        }
-        pugi::xml_node offset = dictValue(entry, "offset");
-        if (offset && !parsePair(offset.text().get(), frame.offset.x, frame.offset.y)) {
-            return fail("frame \"" + name + "\": offset is not \"{x,y}\"");
-        }
-        frame.sourceSize = r.size;
-        pugi::xml_node source = dictValue(entry, "sourceSize");
-        if (source &&
-            !parsePair(source.text().get(), frame.sourceSize.width, frame.sourceSize.height)) {
-            return fail("frame \"" + name + "\": sourceSize is not \"{w,h}\"");
-        }
-        if (frame.sourceSize.width < r.size.width || frame.sourceSize.height < r.size.height) {
-            return fail("frame \"" + name + "\": sourceSize is smaller than its rect");
+        if (std::string error = readFrame(name, entry, shared, info->width, info->height, frame);
+            !error.empty()) {
+            return fail(error);
         }
         if (!out.frames.emplace(name, std::move(frame)).second) {
             return fail("frame \"" + name + "\" listed twice");

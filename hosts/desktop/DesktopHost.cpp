@@ -93,30 +93,8 @@ struct Backends {
     }
 };
 
-}  // namespace
-
-int run(const host::Options& options) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "tavenor: cannot start the video system: %s\n", SDL_GetError());
-        return 1;
-    }
-    // After SDL's own SIGINT and SIGTERM handlers, so that ours, which also take SIGHUP, win.
-    host::installEndSignals();
-    engine::gl::PlatformText text;  // outlives the renderer in backends
-    Backends backends;
-    // Loaded once for the whole run, so that the driver stays until the process ends.
-    if (SDL_GL_LoadLibrary(nullptr) != 0) {
-        std::fprintf(stderr, "tavenor: cannot load GL: %s\n", SDL_GetError());
-        return 1;
-    }
-    // Without a display SDL draws offscreen: nobody can watch or close the window, so the
-    // run goes back to back on game time, like the headless one, and ends at --run-for.
-    const bool offscreen = std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
-    if (offscreen) {
-        engine::logTagged(engine::LogLevel::Info, "video",
-                          "video: no display, drawing offscreen without pacing");
-    }
-
+// The music, the system font and the platform services the game asks for.
+void installPlatform(const host::Options& options) {
     std::unique_ptr<engine::SdlAudio> music;
     if (options.mute) {
         engine::logTagged(engine::LogLevel::Info, "audio", "audio: muted");
@@ -133,8 +111,12 @@ int run(const host::Options& options) {
     if (audible) {
         engine::setAudio(std::make_unique<engine::PlatformAudio>());
     }
+}
 
-    std::string windowError;
+// The window the launch opens through the view factory; a failure is reported in
+// windowError and leaves backends.window null.
+void installWindowFactory(const host::Options& options, Backends& backends,
+                          std::string& windowError) {
     engine::GLView::setFactory([&](const std::string& title) -> std::unique_ptr<engine::GLView> {
         Window::Config config;
         config.width = options.windowWidth;
@@ -150,36 +132,60 @@ int run(const host::Options& options) {
         backends.window = w.get();
         return w;
     });
+}
 
-    host::Session session;
-    if (!session.start(options)) {
-        std::fprintf(stderr, "%s\n", session.error().c_str());
-        return session.exitStatus();
-    }
-    Window* window = backends.window;
-    if (!window) {
-        std::fprintf(stderr, "tavenor: %s\n", windowError.c_str());
-        return 1;
-    }
-    engine::gl::Functions gl;
+// The GL entry points and the renderer over the window's context; false (after saying why)
+// when either is missing.
+bool startRenderer(Backends& backends, const Window& window, engine::gl::Functions& gl,
+                   engine::gl::PlatformText& text) {
     const char* missing = nullptr;
     if (!gl.load(glLoader, &missing)) {
         std::fprintf(stderr, "tavenor: the GL context lacks %s\n", missing);
-        return 1;
+        return false;
     }
     std::string error;
-    backends.renderer = engine::gl::GLRenderer::create(gl, window->isEs(), error);
+    backends.renderer = engine::gl::GLRenderer::create(gl, window.isEs(), error);
     if (!backends.renderer) {
         std::fprintf(stderr, "tavenor: %s\n", error.c_str());
-        return 1;
+        return false;
     }
-    engine::gl::GLRenderer& renderer = *backends.renderer;
-    renderer.setTextRasteriser(&text);
+    backends.renderer->setTextRasteriser(&text);
     engine::logTagged(engine::LogLevel::Info, "video", "video: %s on %s (%s)",
                       reinterpret_cast<const char*>(gl.GetString(GL_VERSION)),
                       reinterpret_cast<const char*>(gl.GetString(GL_RENDERER)),
                       SDL_GetCurrentVideoDriver());
+    return true;
+}
 
+// One pass over the window's events: false when the window asks to quit.
+bool handleEvents(EventRouter& router, Window& window) {
+    HostRequests req;
+    SDL_Event e;
+    if (router.inBackground()) {
+        // Nothing runs in the background; wait for the window to come back.
+        if (SDL_WaitEventTimeout(&e, 250)) {
+            router.handle(e, req);
+        }
+    }
+    while (SDL_PollEvent(&e)) {
+        router.handle(e, req);
+    }
+    if (req.quit) {
+        return false;
+    }
+    if (req.toggleFullscreen) {
+        window.toggleFullscreen();
+    }
+    if (req.resized) {
+        window.syncFrameSize();
+    }
+    return true;
+}
+
+// The frame loop until the run ends: whole steps of game time, a drawing per display frame
+// (or, offscreen, back to back on game time), screenshots when due; false when one failed.
+bool runFrames(const host::Options& options, host::Session& session, Window& window,
+               engine::gl::Functions& gl, engine::gl::GLRenderer& renderer, bool offscreen) {
     auto& director = engine::director();
     Screenshots shots(options.screenshots);
     StatsLine stats(options.stats);
@@ -217,25 +223,8 @@ int run(const host::Options& options) {
     bool running = true;
     while (running && !host::endSignalled() && !session.finished() && !director.hasEnded() &&
            !timeUp()) {
-        HostRequests req;
-        SDL_Event e;
-        if (router.inBackground()) {
-            // Nothing runs in the background; wait for the window to come back.
-            if (SDL_WaitEventTimeout(&e, 250)) {
-                router.handle(e, req);
-            }
-        }
-        while (SDL_PollEvent(&e)) {
-            router.handle(e, req);
-        }
-        if (req.quit) {
+        if (!handleEvents(router, window)) {
             break;
-        }
-        if (req.toggleFullscreen) {
-            window->toggleFullscreen();
-        }
-        if (req.resized) {
-            window->syncFrameSize();
         }
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / ticksPerSecond;
@@ -257,7 +246,7 @@ int run(const host::Options& options) {
             }
         } else {
             draw();
-            window->swap();
+            window.swap();
             stats.tick(SDL_GetPerformanceCounter());
             Uint64 after = SDL_GetPerformanceCounter();
             if (after < deadline) {
@@ -274,7 +263,51 @@ int run(const host::Options& options) {
                      shots.missed().c_str());
         ok = false;
     }
-    return ok ? 0 : 1;
+    return ok;
+}
+
+}  // namespace
+
+int run(const host::Options& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "tavenor: cannot start the video system: %s\n", SDL_GetError());
+        return 1;
+    }
+    // After SDL's own SIGINT and SIGTERM handlers, so that ours, which also take SIGHUP, win.
+    host::installEndSignals();
+    engine::gl::PlatformText text;  // outlives the renderer in backends
+    Backends backends;
+    // Loaded once for the whole run, so that the driver stays until the process ends.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        std::fprintf(stderr, "tavenor: cannot load GL: %s\n", SDL_GetError());
+        return 1;
+    }
+    // Without a display SDL draws offscreen: nobody can watch or close the window, so the
+    // run goes back to back on game time, like the headless one, and ends at --run-for.
+    const bool offscreen = std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
+    if (offscreen) {
+        engine::logTagged(engine::LogLevel::Info, "video",
+                          "video: no display, drawing offscreen without pacing");
+    }
+
+    installPlatform(options);
+    std::string windowError;
+    installWindowFactory(options, backends, windowError);
+    host::Session session;
+    if (!session.start(options)) {
+        std::fprintf(stderr, "%s\n", session.error().c_str());
+        return session.exitStatus();
+    }
+    Window* window = backends.window;
+    if (!window) {
+        std::fprintf(stderr, "tavenor: %s\n", windowError.c_str());
+        return 1;
+    }
+    engine::gl::Functions gl;
+    if (!startRenderer(backends, *window, gl, text)) {
+        return 1;
+    }
+    return runFrames(options, session, *window, gl, *backends.renderer, offscreen) ? 0 : 1;
 }
 
 }  // namespace desktop

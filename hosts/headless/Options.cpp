@@ -62,104 +62,129 @@ std::optional<long long> parseLocalTime(const std::string& text) {
     return engine::secondsFromCivil({year, month, day, hour, minute, second});
 }
 
+namespace {
+
+// The options without a value; false when `a` is none of them.
+bool setFlag(const std::string& a, Options& o) {
+    for (const auto& [name, flag] : {std::pair{"--headless", &Options::headless},
+                                     {"--fullscreen", &Options::fullscreen},
+                                     {"--mute", &Options::mute},
+                                     {"--stats", &Options::stats},
+                                     {"--help", &Options::help},
+                                     {"-h", &Options::help},
+                                     {"--version", &Options::version}}) {
+        if (a == name) {
+            o.*flag = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The options that take their value as it is: a file or folder.
+constexpr std::pair<const char*, std::string Options::*> kTextOptions[] = {
+    {"--store", &Options::store},      {"--assets", &Options::assets},
+    {"--script", &Options::script},    {"--dump-file", &Options::dumpFile},
+    {"--log-file", &Options::logFile},
+};
+
+// The options whose value is checked.
+constexpr const char* kCheckedOptions[] = {"--scene",   "--seed",          "--now",   "--run-for",
+                                           "--dump-at", "--screenshot-at", "--window"};
+
+bool takesValue(const std::string& a) {
+    for (const auto& [name, member] : kTextOptions) {
+        if (a == name) {
+            return true;
+        }
+    }
+    for (const char* name : kCheckedOptions) {
+        if (a == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Sets the option `a` from its value: empty, or what is wrong with the value.
+std::string setValue(const std::string& a, const std::string& v, Options& o) {
+    for (const auto& [name, member] : kTextOptions) {
+        if (a == name) {
+            o.*member = v;
+            return {};
+        }
+    }
+    if (a == "--scene") {
+        if (v != "title" && v != "hub" && v != "battle") {
+            return "--scene must be title, hub or battle, not '" + v + "'";
+        }
+        o.scene = v;
+    } else if (a == "--seed") {
+        auto n = parseWhole<unsigned>(v);
+        if (!n) {
+            return "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+        }
+        o.seed = *n;
+    } else if (a == "--now") {
+        if (!parseLocalTime(v)) {
+            return "--now needs YYYY-MM-DDTHH:MM:SS from 1970 to 9999, not '" + v + "'";
+        }
+        o.now = v;
+    } else if (a == "--run-for") {
+        auto s = parseSeconds(v);
+        if (!s) {
+            return "--run-for needs seconds from 0 to 864000 (10 days), not '" + v + "'";
+        }
+        o.runFor = *s;
+    } else if (a == "--dump-at") {
+        if (v == "end") {
+            o.dumps.push_back({0, true});
+        } else if (auto s = parseSeconds(v)) {
+            o.dumps.push_back({*s, false});
+        } else {
+            return "--dump-at needs seconds from 0 to 864000 or 'end', not '" + v + "'";
+        }
+    } else if (a == "--screenshot-at") {
+        auto eq = v.find('=');
+        auto s = eq == std::string::npos ? std::nullopt : parseSeconds(v.substr(0, eq));
+        if (!s || eq + 1 >= v.size()) {
+            return "--screenshot-at needs SECONDS=FILE.png, not '" + v + "'";
+        }
+        o.screenshots.push_back({*s, v.substr(eq + 1)});
+    } else if (a == "--window") {
+        auto x = v.find('x');
+        auto w = x == std::string::npos ? std::nullopt : parseWhole<int>(v.substr(0, x));
+        auto h = x == std::string::npos ? std::nullopt : parseWhole<int>(v.substr(x + 1));
+        if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384) {
+            return "--window needs WxH (64 to 16384 each), not '" + v + "'";
+        }
+        o.windowWidth = *w;
+        o.windowHeight = *h;
+    }
+    return {};
+}
+
+}  // namespace
+
 ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult r;
-    Options& o = r.options;
     auto fail = [&](std::string message) {
         r.error = std::move(message);
         return r;
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size()) {
-                return std::nullopt;
-            }
-            return args[++i];
-        };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--mute") {
-            o.mute = true;
-        } else if (a == "--stats") {
-            o.stats = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--scene" || a == "--store" || a == "--assets" || a == "--seed" ||
-                   a == "--now" || a == "--script" || a == "--run-for" || a == "--dump-at" ||
-                   a == "--dump-file" || a == "--log-file" || a == "--screenshot-at" ||
-                   a == "--window") {
-            auto v = value();
-            if (!v) {
-                return fail(a + " needs a value");
-            }
-            if (a == "--scene") {
-                if (*v != "title" && *v != "hub" && *v != "battle") {
-                    return fail("--scene must be title, hub or battle, not '" + *v + "'");
-                }
-                o.scene = *v;
-            } else if (a == "--store") {
-                o.store = *v;
-            } else if (a == "--assets") {
-                o.assets = *v;
-            } else if (a == "--seed") {
-                auto n = parseWhole<unsigned>(*v);
-                if (!n) {
-                    return fail("--seed needs a whole number from 0 to 4294967295, not '" + *v +
-                                "'");
-                }
-                o.seed = *n;
-            } else if (a == "--now") {
-                if (!parseLocalTime(*v)) {
-                    return fail("--now needs YYYY-MM-DDTHH:MM:SS from 1970 to 9999, not '" + *v +
-                                "'");
-                }
-                o.now = *v;
-            } else if (a == "--script") {
-                o.script = *v;
-            } else if (a == "--run-for") {
-                auto s = parseSeconds(*v);
-                if (!s) {
-                    return fail("--run-for needs seconds from 0 to 864000 (10 days), not '" + *v +
-                                "'");
-                }
-                o.runFor = *s;
-            } else if (a == "--dump-at") {
-                if (*v == "end") {
-                    o.dumps.push_back({0, true});
-                } else if (auto s = parseSeconds(*v)) {
-                    o.dumps.push_back({*s, false});
-                } else {
-                    return fail("--dump-at needs seconds from 0 to 864000 or 'end', not '" + *v +
-                                "'");
-                }
-            } else if (a == "--dump-file") {
-                o.dumpFile = *v;
-            } else if (a == "--log-file") {
-                o.logFile = *v;
-            } else if (a == "--screenshot-at") {
-                auto eq = v->find('=');
-                auto s = eq == std::string::npos ? std::nullopt : parseSeconds(v->substr(0, eq));
-                if (!s || eq + 1 >= v->size()) {
-                    return fail("--screenshot-at needs SECONDS=FILE.png, not '" + *v + "'");
-                }
-                o.screenshots.push_back({*s, v->substr(eq + 1)});
-            } else if (a == "--window") {
-                auto x = v->find('x');
-                auto w = x == std::string::npos ? std::nullopt : parseWhole<int>(v->substr(0, x));
-                auto h = x == std::string::npos ? std::nullopt : parseWhole<int>(v->substr(x + 1));
-                if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384) {
-                    return fail("--window needs WxH (64 to 16384 each), not '" + *v + "'");
-                }
-                o.windowWidth = *w;
-                o.windowHeight = *h;
-            }
-        } else {
+        if (setFlag(a, r.options)) {
+            continue;
+        }
+        if (!takesValue(a)) {
             return fail("unknown argument '" + a + "'");
+        }
+        if (i + 1 >= args.size()) {
+            return fail(a + " needs a value");
+        }
+        if (std::string error = setValue(a, args[++i], r.options); !error.empty()) {
+            return fail(error);
         }
     }
     return r;

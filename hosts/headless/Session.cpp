@@ -69,6 +69,15 @@ bool Session::start(const Options& options) {
     if (!assets.error.empty()) {
         return fail(2, assets.error);
     }
+    if (!openOutputs(options) || !readScript(options)) {
+        return false;
+    }
+    planRun(options);
+    prepareEngine(options, assets.folder);
+    return launch(options);
+}
+
+bool Session::openOutputs(const Options& options) {
     if (!options.logFile.empty()) {
         mLogOut = std::fopen(options.logFile.c_str(), "w");
         if (!mLogOut) {
@@ -91,6 +100,10 @@ bool Session::start(const Options& options) {
         }
     }
 
+    return true;
+}
+
+bool Session::readScript(const Options& options) {
     // The frame step is known only after launch; a script's taps need it, so use the one
     // the launch sets (60 per second).
     const double step = static_cast<float>(app::kFrameInterval);
@@ -105,6 +118,10 @@ bool Session::start(const Options& options) {
         }
         mEvents = std::move(parsed.events);
     }
+    return true;
+}
+
+void Session::planRun(const Options& options) {
     double last = 0;
     for (const auto& d : options.dumps) {
         if (d.atEnd) {
@@ -122,7 +139,9 @@ bool Session::start(const Options& options) {
         last = std::max(last, s.seconds);
     }
     mRunFor = options.runFor ? *options.runFor : last + 1;
+}
 
+void Session::prepareEngine(const Options& options, const std::string& assetFolder) {
     std::string storePath = options.store.empty() ? engine::defaultStorePath() : options.store;
     engine::installSettings(engine::openSqliteStore(storePath));
 
@@ -138,8 +157,10 @@ bool Session::start(const Options& options) {
     // A fresh engine, as in a new process, also when one process runs the game twice.
     engine::Director::reset();
     engine::files().clearSearchPaths();
-    engine::files().setRoot(assets.folder);
+    engine::files().setRoot(assetFolder);
+}
 
+bool Session::launch(const Options& options) {
     mApp = app::startHook();
     mApp->initGLContextAttrs();
     if (!options.scene.empty()) {

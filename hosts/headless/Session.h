@@ -44,6 +44,13 @@ class Session {
     GameApplication* application() const { return mApp.get(); }
 
   private:
+    // The steps of start, in order: the log and dump files, the script's events, the dump
+    // times and how long to run, the store, seed, clock and resource root, then the launch.
+    bool openOutputs(const Options& options);
+    bool readScript(const Options& options);
+    void planRun(const Options& options);
+    void prepareEngine(const Options& options, const std::string& assetFolder);
+    bool launch(const Options& options);
     bool fail(int status, std::string message);
     void writeDump();
     void deliver(const ScriptEvent& event);

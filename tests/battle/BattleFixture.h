@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "app/GameApplication.h"
-#include "battle/EditorTree.h"
+#include "app/Screens.h"
 #include "battle/GameScene.h"
+#include "common/EditorTree.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -55,6 +56,7 @@ class BattleTest : public ::testing::Test, protected testing_support::VirtualClo
                 }
             });
         engine::seedRandom(seed);
+        app::registerScreens();
     }
 
     void TearDown() override {
@@ -83,7 +85,7 @@ class BattleTest : public ::testing::Test, protected testing_support::VirtualClo
         m->stopAllActions();
         m->setPosition(x, y);
         auto timeline = engine::Timeline::create(tree->getSource());
-        timeline->setTag(battle::kTimelineTag);
+        timeline->setTag(editor::kTimelineTag);
         static_cast<engine::Timeline*>(m->runAction(std::move(timeline)))->play("D1", true);
         battle->monsterMoveUp(m);
     }

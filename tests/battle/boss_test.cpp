@@ -55,8 +55,8 @@ TEST_F(BattleTest, BossComesAtTheKillTargetAndIsHittableFromTheNextFrame) {
     frames(1);
     EXPECT_TRUE(b.mBossIdle);
     EXPECT_FLOAT_EQ(b.mBossBar->getPercentage(), 100);
-    EXPECT_EQ(battle::timelineOf(boss)->getAnimationName(), "D1");
-    EXPECT_TRUE(battle::timelineOf(boss)->isLooping());
+    EXPECT_EQ(editor::timelineOf(boss)->getAnimationName(), "D1");
+    EXPECT_TRUE(editor::timelineOf(boss)->isLooping());
     hit(640, 3);
     frames(2);
     EXPECT_FLOAT_EQ(b.mBossHp, 3);
@@ -108,7 +108,7 @@ TEST_F(BattleTest, HurtBossLogsAndShowsItsNumber) {
               (std::vector<std::string>{" ---- mBossHp = 4.000000 ---- ",
                                         " ---- mBossHp > 0 ---- 1", " ---- mBossHp > 0 ---- 2"}));
     Node* boss = b.getChildByName("BossNode");
-    EXPECT_EQ(battle::timelineOf(boss)->getAnimationName(), "D2");
+    EXPECT_EQ(editor::timelineOf(boss)->getAnimationName(), "D2");
     engine::BMLabel* number = nullptr;
     bool icon = false;
     for (auto& c : b.getChildren()) {
@@ -125,11 +125,11 @@ TEST_F(BattleTest, HurtBossLogsAndShowsItsNumber) {
     EXPECT_TRUE(icon);
     EXPECT_NEAR(number->getPositionY(), boss->getPositionY() + 200, 1.0);
     // When the hurt animation ends the update plays the idle loop again.
-    for (int i = 0; i < 120 && battle::timelineOf(boss)->getAnimationName() == "D2"; ++i) {
+    for (int i = 0; i < 120 && editor::timelineOf(boss)->getAnimationName() == "D2"; ++i) {
         frames(1);
     }
-    EXPECT_EQ(battle::timelineOf(boss)->getAnimationName(), "D1");
-    EXPECT_TRUE(battle::timelineOf(boss)->isLooping());
+    EXPECT_EQ(editor::timelineOf(boss)->getAnimationName(), "D1");
+    EXPECT_TRUE(editor::timelineOf(boss)->isLooping());
     EXPECT_TRUE(b.mBossIdle);
     runUntil(now() + 1.0);
     for (auto& c : b.getChildren()) {

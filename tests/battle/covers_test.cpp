@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
+#include "common/LoadingHost.h"
 #include "engine/nodes/BMLabel.h"
 #include "engine/nodes/Sprite.h"
 #include "title/LoadLayer.h"
-#include "title/LoadingHost.h"
 
 using battle_test::BattleTest;
 

@@ -60,7 +60,7 @@ TEST_F(BattleGold, TheBossCoinBehindTheHeroPanelPaysForAnUnlock) {
     ASSERT_TRUE(b.mHeroPanelOpen);
     EXPECT_EQ(b.mGold, 2500);
     tap(key::kEnter);  // hero 0 is locked: the unlock box
-    ASSERT_TRUE(b.mHeroLayer->mBuyBoxShown);
+    ASSERT_TRUE(b.getChild<HeroLayer>("HeroLayer")->mBuyBoxShown);
     tap(key::kEnter);  // buy for 2500
     EXPECT_EQ(b.getChildByName("LackGoldLabel"), nullptr);
     EXPECT_TRUE(save::heroOwned(0));

@@ -10,7 +10,7 @@ using battle_test::BattleTest;
 namespace {
 
 bool dying(const engine::Node& monster) {
-    auto* t = battle::timelineOf(&monster);
+    auto* t = editor::timelineOf(&monster);
     return t && t->getAnimationName() == "D2";
 }
 
@@ -185,7 +185,7 @@ TEST_F(BattleTest, AVolleyAttacksThenThrowsTwoSecondsLater) {
     GameScene& b = start();
     runUntil(4.0);
     auto* ralen = b.getChildByName("HeroNode_1");
-    auto* timeline = battle::timelineOf(ralen);
+    auto* timeline = editor::timelineOf(ralen);
     EXPECT_EQ(timeline->getAnimationName(), "D2");
     EXPECT_FLOAT_EQ(timeline->getTimeSpeed(), 1.5f);
     EXPECT_TRUE(b.isScheduled("heroFireFinish_1"));
@@ -205,7 +205,7 @@ TEST_F(BattleTest, AVolleyAttacksThenThrowsTwoSecondsLater) {
     EXPECT_EQ(pelna->getSource(), "pelnazidan/pelnazidan.csb");
     EXPECT_FLOAT_EQ(pelna->getPositionX(), 1310);  // +100 even on the right edge
     EXPECT_FLOAT_EQ(pelna->getPositionY(), 510);
-    EXPECT_EQ(battle::timelineOf(pelna)->getAnimationName(), "D1");
+    EXPECT_EQ(editor::timelineOf(pelna)->getAnimationName(), "D1");
     EXPECT_EQ(b.getChildByName("SkillNode_2"), nullptr);
 }
 

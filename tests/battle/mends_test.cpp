@@ -95,7 +95,7 @@ TEST_F(BattleTest, CleanUpOfOneVolleyLeavesTheNextVolleysBulletsFlying) {
     runUntil(8.0);
     Node* first = b.getChildByName("SkillNode_4");
     ASSERT_NE(first, nullptr);
-    ASSERT_EQ(battle::timelineOf(first)->getAnimationName(), "D1");  // still flying
+    ASSERT_EQ(editor::timelineOf(first)->getAnimationName(), "D1");  // still flying
     runUntil(10.0);
     ASSERT_EQ(countChildren("SkillNode_1"), 1);
     ASSERT_EQ(countChildren("SkillNode_4"), 2);

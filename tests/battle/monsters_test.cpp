@@ -32,7 +32,7 @@ TEST_F(BattleTest, MonstersSpawnInTheMiddleBandFromTheTenKinds) {
             EXPECT_EQ(k1, k2);
             EXPECT_GE(k1, 1);
             EXPECT_LE(k1, 10);
-            auto* timeline = battle::timelineOf(tree);
+            auto* timeline = editor::timelineOf(tree);
             ASSERT_NE(timeline, nullptr);
             EXPECT_EQ(timeline->getAnimationName(), "D1");
             EXPECT_TRUE(timeline->isLooping());

@@ -43,9 +43,9 @@ TEST_P(BattlePanel, SlidesInOverTheStoppedBattleAndOutAgain) {
     EXPECT_TRUE(b.mRunning);
     EXPECT_FALSE(b.mLayerMoving);
     EXPECT_FALSE(b.mWeaponPanelOpen || b.mHeroPanelOpen || b.mSkinPanelOpen);
-    EXPECT_EQ(b.mMainWeaponLayer, nullptr);
-    EXPECT_EQ(b.mHeroLayer, nullptr);
-    EXPECT_EQ(b.mSkinLayer, nullptr);
+    for (const auto& panel : b.mPanels) {
+        EXPECT_EQ(panel, nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,12 +76,14 @@ TEST_F(BattleKeysTest, BackWithTheHeroPanelsBoxOpenClosesOnlyTheBox) {
     tap(key::kDpadLeft);
     frames(60);
     ASSERT_TRUE(b.mHeroPanelOpen);
-    ASSERT_FALSE(b.mHeroLayer->mHeroState[b.mHeroLayer->mSelectHero]);
-    EXPECT_EQ(b.mHeroLayer->mHostKind, 1);
+    HeroLayer* panel = b.getChild<HeroLayer>("HeroLayer");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->mHeroState[panel->mSelectHero]);
+    EXPECT_TRUE(panel->hasHost());
     tap(key::kEnter);  // a locked hero: the unlock box
-    ASSERT_TRUE(b.mHeroLayer->mBuyBoxShown);
+    ASSERT_TRUE(panel->mBuyBoxShown);
     tap(key::kBack);
-    EXPECT_FALSE(b.mHeroLayer->mBuyBoxShown);
+    EXPECT_FALSE(panel->mBuyBoxShown);
     EXPECT_TRUE(b.mHeroPanelOpen);
     EXPECT_FALSE(b.mLayerMoving);
     tap(key::kBack);

@@ -64,8 +64,8 @@ TEST_F(BattleTest, ScreenNodesStandWhereTheLayoutPutsThem) {
     for (int n = 1; n <= 6; ++n) {
         auto* hero = b.getChild<engine::EditorNode>("HeroNode_" + std::to_string(n));
         EXPECT_FLOAT_EQ(hero->getScaleX(), n > 3 ? -1.0f : 1.0f);
-        ASSERT_NE(battle::timelineOf(hero), nullptr);
-        EXPECT_EQ(battle::timelineOf(hero)->getAnimationName(), "D1");
+        ASSERT_NE(editor::timelineOf(hero), nullptr);
+        EXPECT_EQ(editor::timelineOf(hero)->getAnimationName(), "D1");
     }
     auto* cover = b.getChild<GameLoadLayer>("GameLoadLayer");
     ASSERT_NE(cover, nullptr);
@@ -73,8 +73,8 @@ TEST_F(BattleTest, ScreenNodesStandWhereTheLayoutPutsThem) {
     ASSERT_NE(picture, nullptr);
     EXPECT_FLOAT_EQ(picture->getPositionX(), 640);
     EXPECT_FLOAT_EQ(picture->getPositionY(), 360);
-    EXPECT_TRUE(battle::timelineOf(picture)->isLooping());
-    EXPECT_EQ(battle::timelineOf(picture)->getAnimationName(), "D1");
+    EXPECT_TRUE(editor::timelineOf(picture)->isLooping());
+    EXPECT_EQ(editor::timelineOf(picture)->getAnimationName(), "D1");
 }
 
 TEST_F(BattleTest, FirstFrameShowsGoldAndDurability) {

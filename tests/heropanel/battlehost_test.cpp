@@ -9,7 +9,7 @@ class BattleHostTest : public battle_test::BattleTest, public ::testing::WithPar
         GameScene& b = start();
         frames(1);
         panel = HeroLayer::create();
-        panel->mHostKind = hostKind;
+        panel->setHost(hostKind == 1 ? &b : nullptr);
         b.addChild(panel, 100, "HeroLayer");
         return *panel;
     }

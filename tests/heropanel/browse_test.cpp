@@ -16,7 +16,7 @@ TEST_F(HeroPanelTest, NewPanelShowsHeroZeroWithItsStoredLevels) {
     EXPECT_EQ(p.mSelectHero, 0);
     EXPECT_EQ(p.mSelectRow, 1);
     EXPECT_FALSE(p.mBuyBoxShown);
-    EXPECT_EQ(p.mHostKind, 0);
+    EXPECT_FALSE(p.hasHost());
     EXPECT_EQ(p.mWeaponLevel[1][1], 4);
     EXPECT_EQ(level(1), "7");
     EXPECT_EQ(percent(1), "7%");

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "battle/EditorTree.h"
+#include "common/EditorTree.h"
 #include "engine/director/Transition.h"
 #include "engine/nodes/EditorNode.h"
 #include "engine/nodes/Label.h"
@@ -11,7 +11,7 @@ namespace hub_test {
 namespace {
 
 const engine::Timeline* doorTimeline(const StartScene& h, int tag) {
-    return battle::timelineOf(h.getChildByTag(tag));
+    return editor::timelineOf(h.getChildByTag(tag));
 }
 
 // The selected case shows one of its two blink pictures, the others their normal one.
@@ -83,7 +83,7 @@ TEST_F(HubTest, ChildrenFollowTheLayoutInTheirAddingOrder) {
             auto* t = dynamic_cast<engine::EditorNode*>(c.get());
             if (t && t->getSource() == figure) {
                 found = true;
-                const engine::Timeline* tl = battle::timelineOf(t);
+                const engine::Timeline* tl = editor::timelineOf(t);
                 ASSERT_NE(tl, nullptr);
                 EXPECT_EQ(tl->getAnimationName(), "D1");
                 EXPECT_TRUE(tl->isLooping());

@@ -68,7 +68,7 @@ TEST_F(HubTest, ThePanelsWaitOffScreenAboveTheDimLayerAndBelowTheCover) {
         EXPECT_EQ(panel->getLocalZOrder(), 10);
         expectAt(panel, p.closed);
     }
-    EXPECT_EQ(h.mHeroLayer->mHostKind, 0);
+    EXPECT_FALSE(h.mHeroLayer->hasHost());
 }
 
 TEST_F(HubTest, EnterSlidesThePanelInAndBackSlidesItOut) {

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "SkinFixture.h"
-#include "battle/EditorTree.h"
+#include "common/EditorTree.h"
 #include "engine/dump/StateWriter.h"
 #include "engine/nodes/EditorNode.h"
 
@@ -90,7 +90,7 @@ TEST_F(SkinTest, ArrowsChangeHeroAndSkinAndWrap) {
         EXPECT_EQ(preview->getLocalZOrder(), 2);
         EXPECT_FLOAT_EQ(preview->getPositionX(), W / 2);
         EXPECT_FLOAT_EQ(preview->getPositionY(), H / 2 - 40);
-        auto* timeline = battle::timelineOf(preview);
+        auto* timeline = editor::timelineOf(preview);
         ASSERT_NE(timeline, nullptr);
         EXPECT_EQ(timeline->getAnimationName(), "D1");
         EXPECT_TRUE(timeline->isLooping());

@@ -1,6 +1,6 @@
-#include "battle/EditorTree.h"
+#include "common/EditorTree.h"
 
-namespace battle {
+namespace editor {
 
 std::shared_ptr<engine::EditorNode> makeTree(const std::string& file, const std::string& anim,
                                              bool loop) {
@@ -24,4 +24,4 @@ void play(const engine::Node* node, const std::string& anim, bool loop) {
     }
 }
 
-}  // namespace battle
+}  // namespace editor

@@ -6,9 +6,9 @@
 #include "engine/nodes/EditorNode.h"
 #include "engine/nodes/Timeline.h"
 
-namespace battle {
+namespace editor {
 
-// The action tag under which every editor tree of the battle runs its timeline.
+// The action tag under which every editor tree of the game runs its timeline.
 inline constexpr int kTimelineTag = 1;
 
 // A tree from an editor file running the file's timeline under kTimelineTag, playing the
@@ -22,4 +22,4 @@ engine::Timeline* timelineOf(const engine::Node* node);
 // Plays an animation on a tree's timeline, if it has one.
 void play(const engine::Node* node, const std::string& anim, bool loop);
 
-}  // namespace battle
+}  // namespace editor

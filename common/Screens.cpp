@@ -1,0 +1,31 @@
+#include "common/Screens.h"
+
+#include <array>
+
+#include "engine/director/Director.h"
+#include "engine/director/Transition.h"
+
+namespace screens {
+
+namespace {
+std::array<Maker, 3> gMakers{};
+}  // namespace
+
+void setMaker(Screen screen, Maker maker) {
+    gMakers[static_cast<std::size_t>(screen)] = maker;
+}
+
+engine::ScenePtr make(Screen screen) {
+    Maker maker = gMakers[static_cast<std::size_t>(screen)];
+    return maker ? maker() : nullptr;
+}
+
+void switchTo(Screen screen) {
+    engine::director().replaceScene(make(screen));
+}
+
+void switchThroughSplitColumns(Screen screen, double seconds) {
+    engine::director().replaceScene(engine::TransitionSplitCols::create(seconds, make(screen)));
+}
+
+}  // namespace screens

@@ -1,0 +1,26 @@
+#include "panels/Panel.h"
+
+#include "panels/HeroLayer.h"
+#include "panels/MainWeaponLayer.h"
+#include "panels/SkinLayer.h"
+
+namespace panels {
+
+namespace {
+template <class T>
+std::shared_ptr<Panel> make() {
+    return T::create();
+}
+
+constexpr std::shared_ptr<Panel> (*kMakers[kPanelCount])() = {
+    make<MainWeaponLayer>,
+    make<HeroLayer>,
+    make<SkinLayer>,
+};
+}  // namespace
+
+std::shared_ptr<Panel> makePanel(PanelId id) {
+    return kMakers[index(id)]();
+}
+
+}  // namespace panels
