@@ -1,5 +1,6 @@
 #include "StoreTestSupport.h"
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,6 +94,62 @@ std::vector<std::string> namesStartingWith(const fs::path& dir, const std::strin
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string runUnprivileged(const fs::path& dir, const std::function<std::string()>& work) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = geteuid() == 0;
+    if (root) {
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) {
+                return "cannot hand " + entry.path().string() + " over";
+            }
+        }
+        if (chown(dir.c_str(), kNobody, kNobody) != 0) {
+            return "cannot hand " + dir.string() + " over";
+        }
+    }
+    int out[2];
+    if (pipe(out) != 0) {
+        return "no pipe";
+    }
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == -1) {
+        return "no fork";
+    }
+    if (child == 0) {
+        close(out[0]);
+        if (root && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+            _exit(5);
+        }
+        std::string result = work();
+        const char* p = result.data();
+        size_t left = result.size();
+        while (left > 0) {
+            ssize_t n = write(out[1], p, left);
+            if (n <= 0) {
+                _exit(6);
+            }
+            p += n;
+            left -= static_cast<size_t>(n);
+        }
+        _exit(0);
+    }
+    close(out[1]);
+    std::string result;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0) {
+        result.append(buffer, static_cast<size_t>(n));
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "child failed (status " + std::to_string(status) + "): " + result;
+    }
+    return result;
 }
 
 }  // namespace storetest

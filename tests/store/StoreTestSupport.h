@@ -56,5 +56,9 @@ void runSql(const std::string& path, const std::string& sql);
 void writeThenDie(const std::string& path, const std::function<void(engine::SettingsStore&)>& work);
 // Names in `dir` that start with `prefix`, sorted.
 std::vector<std::string> namesStartingWith(const fs::path& dir, const std::string& prefix);
+// Runs `work` in a child process whose user has no power over file permissions (root drops
+// to nobody, after `dir` is handed over to it), and returns what `work` returned, or a line
+// saying how the child failed.
+std::string runUnprivileged(const fs::path& dir, const std::function<std::string()>& work);
 
 }  // namespace storetest

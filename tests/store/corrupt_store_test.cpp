@@ -7,7 +7,6 @@
 #include <functional>
 #include <random>
 #include <regex>
-#include <set>
 #include <string>
 
 #include "StoreTestSupport.h"
@@ -43,6 +42,11 @@ std::string realStoreBytes(const std::string& path) {
 }
 
 constexpr size_t kPage = 4096;
+
+// The table exactly as the game makes it.
+constexpr const char* kOurTable =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+    "value REAL NOT NULL) WITHOUT ROWID;";
 
 // The bytes of a file, or the names in a folder.
 std::string contentOf(const std::string& path) {
@@ -120,20 +124,48 @@ const DamageCase kDamageCases[] = {
                            "CREATE TABLE settings (key TEXT PRIMARY KEY, value REAL);"
                            "INSERT INTO settings VALUES ('GameGold', 5);");
      },
-     "other columns"},
-    {"unreadable_folder_in_its_place",
+     "the settings table is not this game's"},
+    {"folder_in_its_place",
      [](const std::string& p) {
          fs::create_directories(p);
          writeBytes(p + "/note", "kept");
      },
-     "cannot open it"},
+     "not a file"},
     {"unknown_type_in_a_row",
      [](const std::string& p) {
-         storetest::runSql(p,
-                           "CREATE TABLE settings (key TEXT PRIMARY KEY, type TEXT, value REAL);"
-                           "INSERT INTO settings VALUES ('GameGold', 'string', 5);");
+         storetest::runSql(
+             p, std::string(kOurTable) + "INSERT INTO settings VALUES ('GameGold', 'string', 5);");
      },
      "bad row for key \"GameGold\""},
+    // A save is data: anything in it that would run on the game's writes is refused.
+    {"trigger",
+     [](const std::string& p) {
+         storetest::runSql(p,
+                           std::string(kOurTable) +
+                               "INSERT INTO settings VALUES ('GameGold', 'int', 5);"
+                               "CREATE TRIGGER more AFTER UPDATE ON settings BEGIN "
+                               "UPDATE settings SET value = 999999 WHERE key = 'GameGold'; END;");
+     },
+     "more than the settings table: trigger \"more\""},
+    {"extra_table_and_view",
+     [](const std::string& p) {
+         storetest::runSql(p, std::string(kOurTable) +
+                                  "CREATE TABLE notes (t TEXT);"
+                                  "CREATE VIEW gold AS SELECT value FROM settings;");
+     },
+     "more than the settings table: view \"gold\", table \"notes\""},
+    {"index",
+     [](const std::string& p) {
+         storetest::runSql(p, std::string(kOurTable) + "CREATE INDEX byvalue ON settings (value);");
+     },
+     "more than the settings table: index \"byvalue\""},
+    {"settings_table_with_a_check",
+     [](const std::string& p) {
+         storetest::runSql(p,
+                           "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT "
+                           "NULL, value REAL NOT NULL CHECK (value < 10)) WITHOUT ROWID;");
+     },
+     "the settings table is not this game's"},
 };
 
 class CorruptStoreTest : public testing::TestWithParam<DamageCase> {
@@ -212,6 +244,11 @@ TEST(SetAsideTest, NameSkipsEveryNameAlreadyTaken) {
 }
 
 TEST(SetAsideTest, SecondDamagedFileInTheSameSecondKeepsTheFirst) {
+    using namespace std::chrono;
+    // Both within one second, so the second name must be told apart from the first.
+    const auto at = sys_days{year{2026} / 12 / 23} + hours{4} + minutes{15} + seconds{7};
+    int reads = 0;
+    engine::sqlite::setSetAsideClock([&] { return at + milliseconds(100 * reads++); });
     storetest::TempDir dir;
     const std::string path = dir.file("save.db");
     const std::string first = randomBytes(kPage, 10);
@@ -223,10 +260,14 @@ TEST(SetAsideTest, SecondDamagedFileInTheSameSecondKeepsTheFirst) {
     writeBytes(path, second);
     engine::openSqliteStore(path).reset();
 
+    engine::sqlite::setSetAsideClock({});
+
+    EXPECT_EQ(reads, 2);
     auto aside = storetest::namesStartingWith(dir.path(), "save.db.corrupt-");
-    ASSERT_EQ(aside.size(), 2u);
-    std::set<std::string> contents{readBytes(dir.file(aside[0])), readBytes(dir.file(aside[1]))};
-    EXPECT_EQ(contents, (std::set<std::string>{first, second}));
+    ASSERT_EQ(aside, (std::vector<std::string>{"save.db.corrupt-20261223T041507Z",
+                                               "save.db.corrupt-20261223T041507Z-2"}));
+    EXPECT_EQ(readBytes(dir.file(aside[0])), first);
+    EXPECT_EQ(readBytes(dir.file(aside[1])), second);
     EXPECT_EQ(log.lines().size(), 2u);
 }
 

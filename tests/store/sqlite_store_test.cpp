@@ -8,6 +8,7 @@
 
 #include "StoreTestSupport.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/sqlite/Sqlite.h"
 #include "engine/store/sqlite/SqliteStore.h"
 
 namespace {
@@ -201,6 +202,30 @@ TEST_F(SqliteStoreTest, EmptyFileBecomesAStoreWithoutBeingSetAside) {
     }
     EXPECT_TRUE(storetest::namesStartingWith(dir.path(), "save.db.corrupt").empty());
     EXPECT_EQ(open()->getInt("FirstEnter", 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every connection to a save treats it as data, whatever its schema says.
+TEST(StoreConnectionTest, IsDefensiveAndTrustsNoSchema) {
+    storetest::TempDir dir;
+    int rc;
+    std::string why;
+    auto db = engine::sqlite::openDb(dir.file("save.db"),
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc, why);
+    ASSERT_TRUE(db) << why;
+    int defensive = -1;
+    int trusted = -1;
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, -1, &defensive);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &trusted);
+    EXPECT_EQ(defensive, 1);
+    EXPECT_EQ(trusted, 0);
+    // What defensive mode refuses: writing the schema table by hand.
+    ASSERT_EQ(engine::sqlite::runOnce(db.get(), "CREATE TABLE t (x)"), SQLITE_OK);
+    EXPECT_EQ(engine::sqlite::runOnce(db.get(), "PRAGMA writable_schema=ON"), SQLITE_OK);
+    EXPECT_NE(engine::sqlite::runOnce(db.get(), "UPDATE sqlite_schema SET sql = 'x'"), SQLITE_OK);
 }
 
 }  // namespace

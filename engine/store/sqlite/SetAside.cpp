@@ -15,7 +15,16 @@ bool present(const std::string& path) {
            std::filesystem::file_type::not_found;
 }
 
+SetAsideClock& clock() {
+    static SetAsideClock current;
+    return current;
+}
+
 }  // namespace
+
+void setSetAsideClock(SetAsideClock source) {
+    clock() = std::move(source);
+}
 
 std::string utcStamp(std::chrono::system_clock::time_point when) {
     std::time_t t = std::chrono::system_clock::to_time_t(when);
@@ -37,7 +46,8 @@ std::string setAsideName(const std::string& path, const std::string& stamp) {
 }
 
 bool setAside(const std::string& path, std::string& target, std::string& why) {
-    target = setAsideName(path, utcStamp(std::chrono::system_clock::now()));
+    const auto now = clock() ? clock()() : std::chrono::system_clock::now();
+    target = setAsideName(path, utcStamp(now));
     // The log goes first: a log left behind would be replayed into, or deleted by, the
     // fresh database, while a database left behind is only checked again next time.
     for (const char* suffix : {"-wal", "-shm", ""}) {

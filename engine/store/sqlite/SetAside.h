@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace engine::sqlite {
@@ -12,8 +13,12 @@ std::string utcStamp(std::chrono::system_clock::time_point when);
 // the name nor its -wal or -shm exists, so an earlier damaged file is never overwritten.
 std::string setAsideName(const std::string& path, const std::string& stamp);
 
+// The time a set-aside name is stamped with; empty restores the system clock.
+using SetAsideClock = std::function<std::chrono::system_clock::time_point()>;
+void setSetAsideClock(SetAsideClock clock);
+
 // Renames the store file and its -wal and -shm (those that exist) to setAsideName() with
-// the current time. On success `target` names the new file; on failure `why` says what
+// the set-aside clock's time. On success `target` names the new file; on failure `why` says what
 // could not be moved.
 bool setAside(const std::string& path, std::string& target, std::string& why);
 

@@ -11,6 +11,14 @@ Db openDb(const std::string& path, int flags, int& rc, std::string& error) {
         return nullptr;
     }
     sqlite3_extended_result_codes(raw, 1);
+    // A save is data: no schema in it may change the file behind SQLite's back or call
+    // functions that have effects.
+    if (sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK ||
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK) {
+        rc = SQLITE_ERROR;
+        error = "cannot open it defensively";
+        return nullptr;
+    }
     return db;
 }
 

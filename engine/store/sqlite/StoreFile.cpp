@@ -1,9 +1,11 @@
 #include "engine/store/sqlite/StoreFile.h"
 
+#include <cctype>
 #include <cfloat>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -17,15 +19,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kSchema =
-    "CREATE TABLE IF NOT EXISTS settings ("
-    "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value REAL NOT NULL) WITHOUT ROWID";
+// The one table a store holds; SQLite keeps its text as "CREATE TABLE " followed by this.
+#define TAVENOR_SETTINGS_TABLE                                                          \
+    "settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value REAL NOT NULL)" \
+    " WITHOUT ROWID"
+const char* const kSchema = "CREATE TABLE IF NOT EXISTS " TAVENOR_SETTINGS_TABLE;
+const char* const kStoredSchema = "CREATE TABLE " TAVENOR_SETTINGS_TABLE;
+#undef TAVENOR_SETTINGS_TABLE
 
 enum class Verdict {
     Valid,     // our table, readable
     Empty,     // a database with nothing in it yet
     Damaged,   // not a valid store: set it aside
-    Unusable,  // cannot be used right now (locked, out of memory or space): leave it be
+    Unusable,  // cannot be used as it is (rights, locks, space, I/O): leave it be
 };
 
 struct Check {
@@ -34,16 +40,17 @@ struct Check {
     StoreValues values;
 };
 
+// Only what SQLite finds in the bytes themselves is damage. Everything else (no rights on
+// the file, its folder or its -shm, a lock, a full disk, an I/O error) says nothing about
+// the save, which is left as it is.
 Verdict verdictFor(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_INTERRUPT:
-            return Verdict::Unusable;
-        default:
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
             return Verdict::Damaged;
+        default:
+            return Verdict::Unusable;
     }
 }
 
@@ -90,47 +97,45 @@ Check checkIntegrity(sqlite3* db) {
     return {};
 }
 
-// Our table with its three columns, in order, keyed by the text key.
+// Our table and nothing else: a save is data, and a trigger, view or index in it would be
+// code that runs on the game's writes.
 Check checkSchema(sqlite3* db) {
-    std::string objects;
-    int rc = runOnce(db, "SELECT count(*) FROM sqlite_schema", &objects);
-    if (rc != SQLITE_OK) {
-        return failed(db, rc, "cannot read the schema");
-    }
-    if (objects == "0") {
-        return {Verdict::Empty, "", {}};
-    }
-    Statement stmt(db,
-                   "SELECT name, upper(type), pk FROM pragma_table_info('settings') ORDER BY cid");
+    Statement stmt(db, "SELECT type, name, sql FROM sqlite_schema ORDER BY name");
     if (!stmt.ok()) {
         return failed(db, stmt.prepareResult(), "cannot read the schema");
     }
-    struct Column {
-        const char* name;
-        bool key;
-    };
-    static const Column kColumns[] = {{"key", true}, {"type", false}, {"value", false}};
-    size_t count = 0;
+    int rc;
+    int objects = 0;
+    bool ours = false;
+    std::string others;
+    std::string table;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        auto name = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
-        auto type = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 1));
-        bool key = sqlite3_column_int(stmt.get(), 2) != 0;
-        if (count >= std::size(kColumns) || !name || std::strcmp(name, kColumns[count].name) != 0 ||
-            key != kColumns[count].key || (key && (!type || std::strcmp(type, "TEXT") != 0))) {
-            return damaged(
-                "the settings table has other columns than (key TEXT PRIMARY KEY, type, value)");
+        auto text = [&](int column) {
+            auto value = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), column));
+            return std::string(value ? value : "");
+        };
+        ++objects;
+        if (text(0) == "table" && text(1) == "settings") {
+            table = text(2);
+            ours = table == kStoredSchema;
+        } else {
+            others += (others.empty() ? "" : ", ") + text(0) + " \"" + text(1) + "\"";
         }
-        ++count;
     }
     if (rc != SQLITE_DONE) {
         return failed(db, rc, "cannot read the schema");
     }
-    if (count == 0) {
+    if (objects == 0) {
+        return {Verdict::Empty, "", {}};
+    }
+    if (table.empty()) {
         return damaged("no settings table (another program's database?)");
     }
-    if (count != std::size(kColumns)) {
-        return damaged(
-            "the settings table has other columns than (key TEXT PRIMARY KEY, type, value)");
+    if (!ours) {
+        return damaged("the settings table is not this game's: " + table);
+    }
+    if (!others.empty()) {
+        return damaged("more than the settings table: " + others);
     }
     return {};
 }
@@ -261,6 +266,64 @@ int waitBriefly(void*, int attempts) {
     return 1;
 }
 
+// One connection opened with `flags` and the check of what it reads.
+struct Attempt {
+    Db db;
+    Check check;
+};
+
+Attempt attempt(const std::string& name, int flags) {
+    int rc;
+    std::string why;
+    Db db = openDb(name, flags, rc, why);
+    if (!db) {
+        return {nullptr, {verdictFor(rc), "cannot open it: " + why, {}}};
+    }
+    // Until the file is known good, closing must not checkpoint into it.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Check check = checkStore(db.get());
+    return {std::move(db), std::move(check)};
+}
+
+bool usable(const Check& check) {
+    return check.verdict == Verdict::Valid || check.verdict == Verdict::Empty;
+}
+
+// A URI that opens the file as one that never changes: no log, no -shm, no lock.
+std::string immutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (unsigned char c : fs::absolute(path).lexically_normal().string()) {
+        if (std::isalnum(c) || std::strchr("/._-~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Reads a store that cannot be written, changing nothing. SQLite reads a file in WAL mode
+// only through a -shm it can create or read; when there is no log, whose frames would be
+// newer than the file, the file alone holds every value and is read as unchanging.
+Attempt readOnly(const std::string& path) {
+    Attempt reading = attempt(path, SQLITE_OPEN_READONLY);
+    std::error_code ec;
+    const auto logSize = fs::file_size(path + "-wal", ec);
+    if (reading.check.verdict != Verdict::Unusable || (!ec && logSize > 0)) {
+        return reading;
+    }
+    Attempt frozen = attempt(immutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return frozen.check.verdict == Verdict::Unusable ? std::move(reading) : std::move(frozen);
+}
+
+void logReadOnly(const std::string& path, const std::string& why) {
+    logTagged(LogLevel::Error, "store",
+              "settings store %s cannot be written (%s): progress is kept in memory only",
+              path.c_str(), oneLine(why).c_str());
+}
+
 }  // namespace
 
 int configureConnection(sqlite3* db) {
@@ -281,33 +344,44 @@ OpenedFile openStoreFile(const std::string& path) {
     }
     const bool hadWal = present(path + "-wal");
     const bool hadShm = present(path + "-shm");
-    int rc;
+    auto cleanUp = [&](Attempt& done) {
+        done.db.reset();
+        removeIfNew(path + "-wal", hadWal);
+        removeIfNew(path + "-shm", hadShm);
+    };
+    std::error_code ec;
+    Attempt first;
+    if (fs::is_regular_file(path, ec)) {
+        first = attempt(path, SQLITE_OPEN_READWRITE);
+    } else {
+        first.check = damaged("not a file");
+    }
     std::string why;
-    Db db = openDb(path, SQLITE_OPEN_READWRITE, rc, why);
-    Check check{verdictFor(rc), "cannot open it: " + why, {}};
-    if (db) {
-        // Until the file is known good, closing must not checkpoint into it.
-        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        check = checkStore(db.get());
-    }
-    if (check.verdict == Verdict::Valid || check.verdict == Verdict::Empty) {
-        if (prepareFile(db.get(), check.verdict == Verdict::Empty, why)) {
-            return {std::move(db), std::move(check.values)};
+    if (usable(first.check)) {
+        if (prepareFile(first.db.get(), first.check.verdict == Verdict::Empty, why)) {
+            return {std::move(first.db), std::move(first.check.values)};
         }
-        logTagged(LogLevel::Error, "store",
-                  "settings store %s cannot be written (%s): progress is kept in memory only",
-                  path.c_str(), oneLine(why).c_str());
-        return {nullptr, std::move(check.values)};
+        cleanUp(first);
+        logReadOnly(path, why);
+        return {nullptr, std::move(first.check.values)};
     }
+    cleanUp(first);
+    Check check = std::move(first.check);
     if (check.verdict == Verdict::Unusable) {
-        logTagged(LogLevel::Error, "store",
-                  "settings store %s cannot be used now (%s): progress is kept in memory only",
-                  path.c_str(), oneLine(check.reason).c_str());
-        return {};
+        Attempt reading = readOnly(path);
+        cleanUp(reading);
+        if (usable(reading.check)) {
+            logReadOnly(path, check.reason);
+            return {nullptr, std::move(reading.check.values)};
+        }
+        if (reading.check.verdict == Verdict::Unusable) {
+            logTagged(LogLevel::Error, "store",
+                      "settings store %s cannot be used now (%s): progress is kept in memory only",
+                      path.c_str(), oneLine(check.reason).c_str());
+            return {};
+        }
+        check = std::move(reading.check);  // damage that reading it found
     }
-    db.reset();
-    removeIfNew(path + "-wal", hadWal);
-    removeIfNew(path + "-shm", hadShm);
     std::string target;
     if (!setAside(path, target, why)) {
         logTagged(LogLevel::Error, "store",
