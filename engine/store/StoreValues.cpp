@@ -83,8 +83,37 @@ void CachedStore::setFloat(std::string_view key, float v) {
 }
 
 void CachedStore::write(std::string_view key, StoreType type, double value) {
-    if (mValues.set(key, type, value)) {
-        persist(key, type, value);
+    // A value the file missed is written again even when it is the same, or it would be
+    // lost at the next start.
+    if (!mValues.set(key, type, value) && !mUnsaved.contains(key)) {
+        return;
+    }
+    if (persist(key, type, value)) {
+        markSaved(key);
+    } else {
+        markUnsaved(key);
+    }
+}
+
+std::vector<StoreEntry> CachedStore::unsaved() const {
+    std::vector<StoreEntry> out;
+    for (const auto& entry : mValues.entries()) {
+        if (mUnsaved.contains(entry.key)) {
+            out.push_back(entry);
+        }
+    }
+    return out;
+}
+
+void CachedStore::markUnsaved(std::string_view key) {
+    if (!mUnsaved.contains(key)) {
+        mUnsaved.emplace(key);
+    }
+}
+
+void CachedStore::markSaved(std::string_view key) {
+    if (auto it = mUnsaved.find(key); it != mUnsaved.end()) {
+        mUnsaved.erase(it);
     }
 }
 

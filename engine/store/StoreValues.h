@@ -46,13 +46,21 @@ class CachedStore : public SettingsStore {
     std::vector<StoreEntry> entries() const override { return mValues.entries(); }
 
   protected:
-    // Called once the in-memory copy holds the new value, only when it changed.
-    virtual void persist(std::string_view key, StoreType type, double value) = 0;
+    // Called once the in-memory copy holds the new value, when it changed or the last write
+    // of the key did not reach the file. False when it did not reach the file this time.
+    virtual bool persist(std::string_view key, StoreType type, double value) = 0;
+
+    // Keys whose value in memory the file does not hold (a write failed), with that value.
+    std::vector<StoreEntry> unsaved() const;
+    bool hasUnsaved() const { return !mUnsaved.empty(); }
+    void markUnsaved(std::string_view key);
+    void markSaved(std::string_view key);
 
   private:
     void write(std::string_view key, StoreType type, double value);
 
     StoreValues mValues;
+    std::set<std::string, std::less<>> mUnsaved;
 };
 
 }  // namespace engine

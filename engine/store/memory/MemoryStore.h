@@ -15,7 +15,7 @@ class MemoryStore final : public CachedStore {
 
   protected:
     // Implements CachedStore: the in-memory copy is all there is.
-    void persist(std::string_view, StoreType, double) override {}
+    bool persist(std::string_view, StoreType, double) override { return true; }
 
   private:
     int mBatchDepth = 0;

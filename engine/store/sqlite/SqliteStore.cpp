@@ -1,5 +1,9 @@
 #include "engine/store/sqlite/SqliteStore.h"
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/store/StoreValues.h"
 #include "engine/store/memory/MemoryStore.h"
@@ -44,14 +48,31 @@ class SqliteStore final : public CachedStore {
             mBatchDepth = 1;
             endBatch();
         }
+        if (hasUnsaved()) {
+            // A last try for the values whose writes failed.
+            auto left = unsaved();
+            if (writeTogether(left)) {
+                noteWrite();
+            } else {
+                logTagged(LogLevel::Error, "store",
+                          "closed with values not saved: %zu, first \"%s\"", left.size(),
+                          left[0].key.c_str());
+            }
+        }
         // The thread's last checkpoint runs before this connection closes.
         mCheckpointer.reset();
     }
 
     // Implements SettingsStore
     void beginBatch() override {
-        if (mBatchDepth++ == 0) {
-            check(mWrites.begin.run(), "begin a batch");
+        if (mBatchDepth++ > 0) {
+            return;
+        }
+        mBatchKeys.clear();
+        mBatchFailed = !check(mWrites.begin.run(), "begin a batch");
+        // Values whose writes failed earlier go with the batch.
+        for (const auto& entry : unsaved()) {
+            persist(entry.key, entry.type, entry.value);
         }
     }
 
@@ -63,9 +84,17 @@ class SqliteStore final : public CachedStore {
         if (--mBatchDepth > 0) {
             return;
         }
-        if (!check(mWrites.commit.run(), "commit a batch")) {
-            // Leave no transaction open: later writes would never commit.
+        if (mBatchFailed || !check(mWrites.commit.run(), "commit a batch")) {
+            // All of the batch or nothing: a purchase must not keep half its writes. What
+            // was in it is written again with the next write.
             mWrites.rollback.run();
+            for (const auto& key : mBatchKeys) {
+                markUnsaved(key);
+            }
+            return;
+        }
+        for (const auto& key : mBatchKeys) {
+            markSaved(key);
         }
         noteWrite();
     }
@@ -78,7 +107,35 @@ class SqliteStore final : public CachedStore {
 
   protected:
     // Implements CachedStore
-    void persist(std::string_view key, StoreType type, double value) override {
+    bool persist(std::string_view key, StoreType type, double value) override {
+        if (mBatchDepth > 0) {
+            // Once a statement of the batch failed, SQLite may have rolled the rest back:
+            // the following ones would commit one by one.
+            mBatchKeys.emplace(key);
+            mBatchFailed = mBatchFailed || !upsert(key, type, value);
+            return true;  // the end of the batch decides
+        }
+        bool saved;
+        if (hasUnsaved()) {
+            auto entries = unsaved();
+            entries.push_back({std::string(key), type, value});
+            saved = writeTogether(entries);
+            if (saved) {
+                for (const auto& entry : entries) {
+                    markSaved(entry.key);
+                }
+            }
+        } else {
+            saved = upsert(key, type, value);
+        }
+        if (saved) {
+            noteWrite();
+        }
+        return saved;
+    }
+
+  private:
+    bool upsert(std::string_view key, StoreType type, double value) {
         sqlite3_stmt* stmt = mWrites.upsert.get();
         sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         sqlite3_bind_text(stmt, 2, storeTypeName(type), -1, SQLITE_STATIC);
@@ -86,13 +143,27 @@ class SqliteStore final : public CachedStore {
         int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        if (!check(rc, "write", key) || mBatchDepth > 0) {
-            return;
-        }
-        noteWrite();
+        return check(rc, "write", key);
     }
 
-  private:
+    // One transaction for all of them.
+    bool writeTogether(const std::vector<StoreEntry>& entries) {
+        if (!check(mWrites.begin.run(), "begin a write")) {
+            return false;
+        }
+        for (const auto& entry : entries) {
+            if (!upsert(entry.key, entry.type, entry.value)) {
+                mWrites.rollback.run();
+                return false;
+            }
+        }
+        if (!check(mWrites.commit.run(), "commit")) {
+            mWrites.rollback.run();
+            return false;
+        }
+        return true;
+    }
+
     bool check(int rc, const char* what, std::string_view key = {}) {
         if (rc == SQLITE_DONE || rc == SQLITE_OK) {
             return true;
@@ -112,6 +183,8 @@ class SqliteStore final : public CachedStore {
     sqlite::Db mDb;
     Writes mWrites;
     int mBatchDepth = 0;
+    std::set<std::string, std::less<>> mBatchKeys;  // written in the open batch
+    bool mBatchFailed = false;
     std::unique_ptr<sqlite::Checkpointer> mCheckpointer;
 };
 
