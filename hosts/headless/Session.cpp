@@ -143,7 +143,18 @@ void Session::planRun(const Options& options) {
 
 void Session::prepareEngine(const Options& options, const std::string& assetFolder) {
     std::string storePath = options.store.empty() ? engine::defaultStorePath() : options.store;
-    engine::installSettings(engine::openSqliteStore(storePath));
+    bool storeInUse = false;
+    engine::installSettings(engine::openSqliteStore(storePath, &storeInUse));
+    if (storeInUse) {
+        // Two copies on one save would lose each other's progress. With a window the player
+        // still gets a game, which saves nothing (the store's log says so too).
+        std::string message = "the save " + storePath + " is in use by another copy of the game";
+        if (options.headless) {
+            engine::installSettings(nullptr);
+            return fail(1, message);
+        }
+        std::fprintf(stderr, "tavenor: %s: playing without saving\n", message.c_str());
+    }
 
     if (options.seed) {
         engine::seedRandom(*options.seed);

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/store/sqlite/SqliteStore.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -131,6 +133,25 @@ TEST_F(Command, TenMinutesOfGameTimeRunToTheEnd) {
     ASSERT_EQ(r.status, 0);
     auto dump = nlohmann::json::parse(r.out);
     EXPECT_EQ(dump["frame"], 36000);
+}
+
+// Two copies on one save would lose each other's progress: the second one stops at once.
+TEST_F(Command, ASecondCopyOnTheSameSaveExitsWithOne) {
+    const std::string save = (dir / "save.db").string();
+    const std::string log = (dir / "log.txt").string();
+    auto holder = engine::openSqliteStore(save);
+    holder->setInt("GameGold", 1234);
+    RunResult r = tavenor("--run-for 1 --dump-at end --log-file " + log, dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(readAll(dir / "err.txt"),
+              "the save " + save + " is in use by another copy of the game\n");
+    EXPECT_NE(readAll(log).find("settings store " + save + " is in use"), std::string::npos);
+    holder.reset();
+
+    r = tavenor("--run-for 1 --dump-at end", dir);
+    ASSERT_EQ(r.status, 0) << readAll(dir / "err.txt");
+    EXPECT_EQ(nlohmann::json::parse(r.out)["store"]["GameGold"]["value"], 1234);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -464,5 +465,35 @@ INSTANTIATE_TEST_SUITE_P(Signals, WindowEndSignal, ::testing::Values(SIGTERM, SI
                                                 : info.param == SIGINT ? "SIGINT"
                                                                        : "SIGHUP");
                          });
+
+}  // namespace
+
+namespace {
+
+// A second copy with a window still plays, says that it saves nothing, and leaves the save
+// to the copy that holds it.
+TEST_F(WindowCommandTest, ASecondCopyOnTheSameSavePlaysWithoutSaving) {
+    auto holder = engine::openSqliteStore(path("save.db"));
+    holder->setInt("GameGold", 1234);
+    Finished f = run({"--scene", "hub", "--store", path("save.db"), "--mute", "--now",
+                      "2026-12-23T10:00:00", "--run-for", "3", "--log-file", path("log.txt")},
+                     "");
+    ASSERT_EQ(f.status, 0) << f.err;
+    EXPECT_NE(f.err.find("tavenor: the save " + path("save.db") +
+                         " is in use by another copy of the game: playing without saving\n"),
+              std::string::npos)
+        << f.err;
+    std::ifstream in(path("log.txt"));
+    std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("in use by another copy of the game: playing without saving"),
+              std::string::npos)
+        << log;
+    holder.reset();
+    // The hub's first entry and its daily gift were played, not saved.
+    auto entries = engine::openSqliteStore(path("save.db"))->entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].key, "GameGold");
+    EXPECT_EQ(entries[0].value, 1234);
+}
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/store/memory/MemoryStore.h"
 #include "engine/store/sqlite/Checkpointer.h"
 #include "engine/store/sqlite/StoreFile.h"
+#include "engine/store/sqlite/StoreLock.h"
 
 namespace engine {
 namespace {
@@ -35,9 +36,10 @@ struct Writes {
 
 class SqliteStore final : public CachedStore {
   public:
-    SqliteStore(sqlite::Db db, Writes writes, StoreValues values,
+    SqliteStore(sqlite::StoreLock lock, sqlite::Db db, Writes writes, StoreValues values,
                 std::unique_ptr<sqlite::Checkpointer> checkpointer)
         : CachedStore(std::move(values)),
+          mLock(std::move(lock)),
           mDb(std::move(db)),
           mWrites(std::move(writes)),
           mCheckpointer(std::move(checkpointer)) {}
@@ -180,6 +182,7 @@ class SqliteStore final : public CachedStore {
         }
     }
 
+    sqlite::StoreLock mLock;  // released once the connections are closed
     sqlite::Db mDb;
     Writes mWrites;
     int mBatchDepth = 0;
@@ -190,7 +193,18 @@ class SqliteStore final : public CachedStore {
 
 }  // namespace
 
-std::unique_ptr<SettingsStore> openSqliteStore(const std::string& path) {
+std::unique_ptr<SettingsStore> openSqliteStore(const std::string& path, bool* inUse) {
+    sqlite::StoreLock lock(path);
+    if (inUse) {
+        *inUse = lock.state() == sqlite::StoreLock::State::HeldElsewhere;
+    }
+    if (lock.state() == sqlite::StoreLock::State::HeldElsewhere) {
+        logTagged(LogLevel::Error, "store",
+                  "settings store %s is in use by another copy of the game: playing without "
+                  "saving",
+                  path.c_str());
+        return std::make_unique<MemoryStore>(sqlite::readStoreValues(path));
+    }
     sqlite::OpenedFile file = sqlite::openStoreFile(path);
     if (!file.db) {
         return std::make_unique<MemoryStore>(std::move(file.values));
@@ -207,7 +221,7 @@ std::unique_ptr<SettingsStore> openSqliteStore(const std::string& path) {
         // Durable all the same, at the price of the occasional stall of an automatic checkpoint.
         sqlite::runOnce(file.db.get(), "PRAGMA wal_autocheckpoint=1000");
     }
-    return std::make_unique<SqliteStore>(std::move(file.db), std::move(writes),
+    return std::make_unique<SqliteStore>(std::move(lock), std::move(file.db), std::move(writes),
                                          std::move(file.values), std::move(checkpointer));
 }
 

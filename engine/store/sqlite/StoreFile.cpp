@@ -338,6 +338,20 @@ int configureConnection(sqlite3* db) {
     return SQLITE_OK;
 }
 
+StoreValues readStoreValues(const std::string& path) {
+    const bool hadWal = present(path + "-wal");
+    const bool hadShm = present(path + "-shm");
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        return {};
+    }
+    Attempt reading = readOnly(path);
+    reading.db.reset();
+    removeIfNew(path + "-wal", hadWal);
+    removeIfNew(path + "-shm", hadShm);
+    return usable(reading.check) ? std::move(reading.check.values) : StoreValues{};
+}
+
 OpenedFile openStoreFile(const std::string& path) {
     if (!present(path)) {
         return createFresh(path);

@@ -16,6 +16,10 @@ struct OpenedFile {
 // is set aside and a fresh one created in its place. Every failure is logged here.
 OpenedFile openStoreFile(const std::string& path);
 
+// What the store file at `path` holds, read without writing or setting anything aside;
+// nothing when it cannot be read or is not a valid store.
+StoreValues readStoreValues(const std::string& path);
+
 // Sets the pragmas every connection to the store uses.
 int configureConnection(sqlite3* db);
 
