@@ -34,6 +34,51 @@ std::string readAll(const fs::path& p) {
     return ss.str();
 }
 
+// What the game's rules allow each stored number to be, whatever keys were pressed.
+struct ValueRule {
+    const char* key;  // a name, or a prefix ending in '_'
+    double min;
+    double max;
+};
+
+constexpr double kNoMax = 1e300;
+const ValueRule kRules[] = {
+    {"GameGold", 0, kNoMax},       {"SkinAmount_", 0, kNoMax}, {"PartsAmount_", 0, kNoMax},
+    {"HeroWeapondsLevel_", 0, 30}, {"PartsLevel_", 0, 30},     {"Durability", 0, 100},
+    {"GameMission", 1, kNoMax},
+};
+
+const ValueRule* ruleFor(const std::string& key) {
+    for (const auto& rule : kRules) {
+        std::string name = rule.key;
+        if (name.back() == '_' ? key.rfind(name, 0) == 0 : key == name) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+// Checks every stored number that a rule covers; returns how many it checked.
+int expectStoreWithinTheRules(const nlohmann::json& store) {
+    int checked = 0;
+    for (const auto& [key, entry] : store.items()) {
+        const ValueRule* rule = ruleFor(key);
+        if (!rule) {
+            continue;
+        }
+        ++checked;
+        const auto& value = entry["value"];
+        if (!value.is_number()) {
+            ADD_FAILURE() << key << " is stored as " << entry["type"];
+            continue;
+        }
+        const double v = value.get<double>();
+        EXPECT_TRUE(v >= rule->min && v <= rule->max)
+            << key << " = " << v << ", outside " << rule->min << ".." << rule->max;
+    }
+    return checked;
+}
+
 class Soak : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(Soak, TenMinutesOfRandomKeysEndNormally) {
@@ -60,6 +105,8 @@ TEST_P(Soak, TenMinutesOfRandomKeysEndNormally) {
     } else {
         EXPECT_EQ(dump["frame"], 36000);
     }
+    const int checked = expectStoreWithinTheRules(dump["store"]);
+    std::printf("seed %u: %d stored values checked\n", seed, checked);
     fs::remove_all(dir);
 }
 
