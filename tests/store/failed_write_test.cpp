@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "FullDisk.h"
 #include "StoreTestSupport.h"
+#include "TestDisk.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/sqlite/SqliteStore.h"
 
@@ -22,7 +22,7 @@ class FailedWriteTest : public testing::Test {
 
     storetest::TempDir dir;
     std::string path = dir.file("save.db");
-    storetest::FullDisk disk;
+    storetest::TestDisk disk;
 };
 
 bool logged(const LogCapture& log, const std::string& text) {

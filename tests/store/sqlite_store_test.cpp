@@ -7,6 +7,7 @@
 #include <string>
 
 #include "StoreTestSupport.h"
+#include "TestDisk.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/sqlite/Sqlite.h"
 #include "engine/store/sqlite/SqliteStore.h"
@@ -226,6 +227,34 @@ TEST(StoreConnectionTest, IsDefensiveAndTrustsNoSchema) {
     ASSERT_EQ(engine::sqlite::runOnce(db.get(), "CREATE TABLE t (x)"), SQLITE_OK);
     EXPECT_EQ(engine::sqlite::runOnce(db.get(), "PRAGMA writable_schema=ON"), SQLITE_OK);
     EXPECT_NE(engine::sqlite::runOnce(db.get(), "UPDATE sqlite_schema SET sql = 'x'"), SQLITE_OK);
+}
+
+}  // namespace
+
+namespace {
+
+// In play, writes are seconds apart, so each one comes after a finished checkpoint: the
+// write that starts the log over must not be the main thread's, as that one syncs.
+TEST(MainThreadSyncTest, WritesAfterAFinishedCheckpointNeverSync) {
+    storetest::TempDir dir;
+    storetest::TestDisk disk;
+    auto store = engine::openSqliteStore(dir.file("save.db"));
+    ASSERT_TRUE(engine::flushForTest(*store));
+    const int before = storetest::TestDisk::syncsOnThisThread();
+    for (int i = 0; i < 5; ++i) {
+        store->setInt("GameGold", 100 + i);
+        {
+            engine::StoreBatch batch(*store);
+            store->setInt("PartsAmount_1", i);
+            store->setInt("PartsLevel_1", i);
+        }
+        ASSERT_TRUE(engine::flushForTest(*store));
+    }
+    EXPECT_EQ(storetest::TestDisk::syncsOnThisThread(), before);
+    // The checkpoints went on: the database file alone holds the writes.
+    const std::string copy = dir.file("copy.db");
+    std::filesystem::copy_file(dir.file("save.db"), copy);
+    EXPECT_EQ(engine::openSqliteStore(copy)->getInt("GameGold", 0), 104);
 }
 
 }  // namespace

@@ -25,10 +25,30 @@ std::unique_ptr<Checkpointer> Checkpointer::start(const std::string& path) {
                   why.c_str());
         return nullptr;
     }
-    return std::unique_ptr<Checkpointer>(new Checkpointer(std::move(db)));
+    std::string version;
+    if (runOnce(db.get(), "PRAGMA user_version", &version) != SQLITE_OK) {
+        logTagged(LogLevel::Error, "store", "no checkpoint thread for %s (%s)", path.c_str(),
+                  sqlite3_errmsg(db.get()));
+        return nullptr;
+    }
+    // Writes page 1 as it is: the smallest write there is, and it changes no value.
+    const std::string rewrite = "PRAGMA user_version=" + version;
+    Statement restart(db.get(), rewrite.c_str(), true);
+    if (!restart.ok()) {
+        logTagged(LogLevel::Error, "store", "no checkpoint thread for %s (%s)", path.c_str(),
+                  sqlite3_errmsg(db.get()));
+        return nullptr;
+    }
+    return std::unique_ptr<Checkpointer>(new Checkpointer(std::move(db), std::move(restart)));
 }
 
-Checkpointer::Checkpointer(Db db) : mDb(std::move(db)), mThread([this] { run(); }) {}
+// The first round runs at once: it starts the log before the main thread's first write.
+Checkpointer::Checkpointer(Db db, Statement restart)
+    : mDb(std::move(db)),
+      mRestart(std::move(restart)),
+      mPending(true),
+      mFirstPending(std::chrono::steady_clock::now() - kDelay),
+      mThread([this] { run(); }) {}
 
 Checkpointer::~Checkpointer() {
     {
@@ -71,6 +91,9 @@ void Checkpointer::run() {
         const bool stop = mStop;
         lock.unlock();
         const bool complete = checkpoint();
+        if (complete && !stop) {
+            startNewLog();
+        }
         lock.lock();
         mFlushDone = asked;
         mDone.notify_all();
@@ -108,6 +131,18 @@ bool Checkpointer::checkpoint() {
         return rc == SQLITE_OK && copied >= logFrames;
     }
     return complete;
+}
+
+// The first write after a complete checkpoint starts the log over, and syncs the log's new
+// header before its first frame (without that sync, a power cut could let frames of the
+// old log be replayed over newer pages). Done here, that sync never falls on the writes of
+// the main thread, which then only ever append to a log already started.
+void Checkpointer::startNewLog() {
+    int rc = mRestart.run();
+    if (rc != SQLITE_DONE && rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
+        logTagged(LogLevel::Error, "store", "cannot start the log over: %s",
+                  sqlite3_errmsg(mDb.get()));
+    }
 }
 
 }  // namespace engine::sqlite

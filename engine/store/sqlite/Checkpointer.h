@@ -12,8 +12,8 @@
 
 namespace engine::sqlite {
 
-// Copies the log into the database file, syncing both, on its own thread and connection,
-// so that the writes on the main thread never wait for a disk sync.
+// Copies the log into the database file, syncing both, and starts the log over, on its own
+// thread and connection, so that the writes on the main thread never wait for a disk sync.
 class Checkpointer {
   public:
     // A write is on disk at most this long after it returned, plus one checkpoint (a few ms,
@@ -35,11 +35,13 @@ class Checkpointer {
     void flush();
 
   private:
-    explicit Checkpointer(Db db);
+    Checkpointer(Db db, Statement restart);
     void run();
     bool checkpoint();  // false when frames are left in the log
+    void startNewLog();
 
     Db mDb;  // used by the thread only
+    Statement mRestart;
     bool mFailing = false;
 
     std::mutex mMutex;

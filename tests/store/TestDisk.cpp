@@ -1,4 +1,4 @@
-#include "FullDisk.h"
+#include "TestDisk.h"
 
 #include <cstring>
 
@@ -26,7 +26,7 @@ int xRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 at) {
     return real(f)->pMethods->xRead(real(f), buf, n, at);
 }
 int xWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
-    if (FullDisk::full()) {
+    if (TestDisk::full()) {
         return SQLITE_FULL;
     }
     return real(f)->pMethods->xWrite(real(f), buf, n, at);
@@ -35,6 +35,7 @@ int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
     return real(f)->pMethods->xTruncate(real(f), size);
 }
 int xSync(sqlite3_file* f, int flags) {
+    TestDisk::countSync();
     return real(f)->pMethods->xSync(real(f), flags);
 }
 int xFileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -112,9 +113,10 @@ int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, i
 
 }  // namespace
 
-std::atomic<bool> FullDisk::full_{false};
+std::atomic<bool> TestDisk::full_{false};
+thread_local int TestDisk::syncs_ = 0;
 
-FullDisk::FullDisk() {
+TestDisk::TestDisk() {
     mReal = sqlite3_vfs_find(nullptr);
     mVfs = *mReal;
     mVfs.iVersion = 3;
@@ -167,7 +169,7 @@ FullDisk::FullDisk() {
     sqlite3_vfs_register(&mVfs, 1);
 }
 
-FullDisk::~FullDisk() {
+TestDisk::~TestDisk() {
     full_.store(false);
     sqlite3_vfs_unregister(&mVfs);
     sqlite3_vfs_register(mReal, 1);
