@@ -1,13 +1,19 @@
-// The cost of one settings write on the main thread while the checkpoint thread runs.
+// The cost of one settings write on the main thread while the checkpoint thread runs: back to
+// back, 2 ms apart, and at play pacing (200 ms and 2 s apart, where nearly every write comes
+// after a finished checkpoint) next to the old pattern, in which that write starts the log
+// over itself and syncs on the main thread.
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -106,8 +112,141 @@ void BM_PanelSaveBatch(benchmark::State& state) {
     });
 }
 
+// The old pattern on a bare connection: the same pragmas, a thread that runs a passive
+// checkpoint 150 ms after a write, and nothing else, so the first write after each finished
+// checkpoint starts the log over and syncs its header on the writing thread.
+class OldPattern {
+  public:
+    explicit OldPattern(const fs::path& file) {
+        const char* setup =
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;"
+            "PRAGMA journal_size_limit=262144;"
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT "
+            "NULL, value REAL NOT NULL) WITHOUT ROWID";
+        sqlite3_open(file.c_str(), &mWriter);
+        sqlite3_exec(mWriter, setup, nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(mWriter,
+                           "INSERT INTO settings VALUES ('GameGold', 'int', ?1) ON CONFLICT (key) "
+                           "DO UPDATE SET value = excluded.value",
+                           -1, &mUpsert, nullptr);
+        sqlite3_open(file.c_str(), &mCheckpointer);
+        sqlite3_exec(mCheckpointer, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        mThread = std::thread([this] { run(); });
+    }
+    ~OldPattern() {
+        {
+            std::lock_guard lock(mMutex);
+            mStop = true;
+        }
+        mWake.notify_one();
+        mThread.join();
+        sqlite3_finalize(mUpsert);
+        sqlite3_close(mCheckpointer);
+        sqlite3_close(mWriter);
+    }
+    void write(int value) {
+        sqlite3_bind_int(mUpsert, 1, value);
+        sqlite3_step(mUpsert);
+        sqlite3_reset(mUpsert);
+        {
+            std::lock_guard lock(mMutex);
+            if (!mPending) {
+                mPending = true;
+                mFirst = Clock::now();
+            }
+        }
+        mWake.notify_one();
+    }
+
+  private:
+    void run() {
+        std::unique_lock lock(mMutex);
+        while (!mStop) {
+            mWake.wait(lock, [&] { return mPending || mStop; });
+            mWake.wait_until(lock, mFirst + std::chrono::milliseconds(150), [&] { return mStop; });
+            mPending = false;
+            lock.unlock();
+            sqlite3_wal_checkpoint_v2(mCheckpointer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                      nullptr);
+            lock.lock();
+        }
+    }
+
+    sqlite3* mWriter = nullptr;
+    sqlite3* mCheckpointer = nullptr;
+    sqlite3_stmt* mUpsert = nullptr;
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    bool mPending = false;
+    bool mStop = false;
+    Clock::time_point mFirst;
+    std::thread mThread;
+};
+
+void reportPlay(benchmark::State& state, const std::vector<double>& micros) {
+    state.counters["writes"] = static_cast<double>(micros.size());
+    state.counters["p50_us"] = percentile(micros, 0.50);
+    state.counters["p99.9_us"] = percentile(micros, 0.999);
+    state.counters["max_us"] = percentile(micros, 1.0);
+}
+
+// Writes state.range(0) ms apart, timed on this thread, which plays the main thread.
+template <class Write>
+void timePlay(benchmark::State& state, Write write) {
+    const auto gap = std::chrono::milliseconds(state.range(0));
+    std::vector<double> micros;
+    int i = 0;
+    for (auto _ : state) {
+        std::this_thread::sleep_for(gap);
+        auto start = Clock::now();
+        write(i++);
+        double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        micros.push_back(seconds * 1e6);
+    }
+    reportPlay(state, micros);
+}
+
+void BM_StoreAtPlayPace(benchmark::State& state) {
+    BenchStore store;
+    timePlay(state, [&](int i) { writeGold(*store, i); });
+}
+
+void BM_OldPatternAtPlayPace(benchmark::State& state) {
+    const fs::path dir = fs::current_path() / ("bench_store_old." + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+        OldPattern old(dir / "save.db");
+        timePlay(state, [&](int i) { old.write(i % 2 ? 3000 : 3050); });
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace
 
+// Play pacing: 200 ms apart (400 writes) and 2 s apart (40 writes); each pattern next to
+// the old one. --benchmark_filter=AtPlayPace runs only these.
+BENCHMARK(BM_StoreAtPlayPace)
+    ->Arg(200)
+    ->Iterations(400)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OldPatternAtPlayPace)
+    ->Arg(200)
+    ->Iterations(400)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreAtPlayPace)
+    ->Arg(2000)
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OldPatternAtPlayPace)
+    ->Arg(2000)
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreWrite)
     ->Iterations(20000)
     ->Repetitions(3)
