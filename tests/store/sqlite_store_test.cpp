@@ -173,7 +173,9 @@ TEST_F(SqliteStoreTest, LogShrinksBackAfterACheckpoint) {
     ASSERT_GT(logSize(), engine::kStoreLogSizeLimit) << "after " << writes << " writes";
 
     ASSERT_TRUE(engine::flushForTest(*store));
-    // The next write starts the log over and cuts it down to the limit.
+    // The checkpoint thread has started the log over and cut it down to the limit; the
+    // next write only appends to it.
+    EXPECT_LE(logSize(), engine::kStoreLogSizeLimit);
     store->setInt("GameGold", -1);
     EXPECT_LE(logSize(), engine::kStoreLogSizeLimit);
     EXPECT_EQ(store->getInt("GameGold", 0), -1);
