@@ -192,8 +192,20 @@ SpriteFrameCache::Parsed SpriteFrameCache::parse(const std::string& plistFile) {
     if (!text) {
         return fail("cannot be read");
     }
+    return parseText(*text, plistFile, path);
+}
+
+SpriteFrameCache::Parsed SpriteFrameCache::parseText(std::string_view text,
+                                                     const std::string& plistFile,
+                                                     const std::string& path) {
+    Parsed out;
+    auto fail = [&](const std::string& what) {
+        out.frames.clear();
+        out.error = "atlas \"" + plistFile + "\": " + what;
+        return out;
+    };
     pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
+    pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed) {
         return fail(std::string("not valid XML: ") + parsed.description() + " at byte " +
                     std::to_string(parsed.offset));

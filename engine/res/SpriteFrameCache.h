@@ -38,6 +38,9 @@ class SpriteFrameCache {
         std::string error;
     };
     static Parsed parse(const std::string& plistFile);
+    // The same for a list's text read from `path` (its texture is looked for beside it).
+    static Parsed parseText(std::string_view text, const std::string& plistFile,
+                            const std::string& path);
 
   private:
     // Looked up by a string_view without making a string of it.
