@@ -73,8 +73,7 @@ bool Session::start(const Options& options) {
         return false;
     }
     planRun(options);
-    prepareEngine(options, assets.folder);
-    return launch(options);
+    return prepareEngine(options, assets.folder) && launch(options);
 }
 
 bool Session::openOutputs(const Options& options) {
@@ -141,7 +140,7 @@ void Session::planRun(const Options& options) {
     mRunFor = options.runFor ? *options.runFor : last + 1;
 }
 
-void Session::prepareEngine(const Options& options, const std::string& assetFolder) {
+bool Session::prepareEngine(const Options& options, const std::string& assetFolder) {
     std::string storePath = options.store.empty() ? engine::defaultStorePath() : options.store;
     bool storeInUse = false;
     engine::installSettings(engine::openSqliteStore(storePath, &storeInUse));
@@ -169,6 +168,7 @@ void Session::prepareEngine(const Options& options, const std::string& assetFold
     engine::Director::reset();
     engine::files().clearSearchPaths();
     engine::files().setRoot(assetFolder);
+    return true;
 }
 
 bool Session::launch(const Options& options) {

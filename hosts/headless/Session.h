@@ -49,7 +49,7 @@ class Session {
     bool openOutputs(const Options& options);
     bool readScript(const Options& options);
     void planRun(const Options& options);
-    void prepareEngine(const Options& options, const std::string& assetFolder);
+    bool prepareEngine(const Options& options, const std::string& assetFolder);
     bool launch(const Options& options);
     bool fail(int status, std::string message);
     void writeDump();
