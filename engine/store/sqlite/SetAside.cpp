@@ -37,17 +37,23 @@ std::string utcStamp(std::chrono::system_clock::time_point when) {
 
 std::string setAsideName(const std::string& path, const std::string& stamp) {
     const std::string base = path + ".corrupt-" + stamp;
-    for (int n = 1;; ++n) {
+    // Bounded: a folder whose entries cannot be looked at would otherwise never give a name.
+    for (int n = 1; n <= kSetAsideTries; ++n) {
         std::string name = n == 1 ? base : base + "-" + std::to_string(n);
         if (!present(name) && !present(name + "-wal") && !present(name + "-shm")) {
             return name;
         }
     }
+    return {};
 }
 
 bool setAside(const std::string& path, std::string& target, std::string& why) {
     const auto now = clock() ? clock()() : std::chrono::system_clock::now();
     target = setAsideName(path, utcStamp(now));
+    if (target.empty()) {
+        why = "no free name to set " + path + " aside";
+        return false;
+    }
     // The log goes first: a log left behind would be replayed into, or deleted by, the
     // fresh database, while a database left behind is only checked again next time.
     for (const char* suffix : {"-wal", "-shm", ""}) {

@@ -11,6 +11,8 @@ std::string utcStamp(std::chrono::system_clock::time_point when);
 
 // The first of "<path>.corrupt-<stamp>", "<path>.corrupt-<stamp>-2", ... for which neither
 // the name nor its -wal or -shm exists, so an earlier damaged file is never overwritten.
+// Empty when the first kSetAsideTries names are all taken or cannot be looked at.
+constexpr int kSetAsideTries = 1000;
 std::string setAsideName(const std::string& path, const std::string& stamp);
 
 // The time a set-aside name is stamped with; empty restores the system clock.
