@@ -243,6 +243,40 @@ TEST(SetAsideTest, NameSkipsEveryNameAlreadyTaken) {
     EXPECT_EQ(engine::sqlite::setAsideName(path, "20261223T041500Z"), base + "-3");
 }
 
+TEST(SetAsideTest, WhenEveryNameIsTakenTheDamagedFileStaysAndProgressIsKeptInMemory) {
+    using namespace std::chrono;
+    const auto at = sys_days{year{2026} / 12 / 23} + hours{4} + minutes{15} + seconds{7};
+    engine::sqlite::setSetAsideClock([&] { return at; });
+    storetest::TempDir dir;
+    const std::string path = dir.file("save.db");
+    const std::string base = path + ".corrupt-20261223T041507Z";
+    for (int n = 1; n < engine::sqlite::kSetAsideTries; ++n) {
+        writeBytes(n == 1 ? base : base + "-" + std::to_string(n), "x");
+    }
+    // The last name the search tries is still found.
+    const std::string last = base + "-" + std::to_string(engine::sqlite::kSetAsideTries);
+    EXPECT_EQ(engine::sqlite::setAsideName(path, "20261223T041507Z"), last);
+    writeBytes(last + "-shm", "x");
+    EXPECT_EQ(engine::sqlite::setAsideName(path, "20261223T041507Z"), "");
+
+    const std::string damaged = randomBytes(kPage, 12);
+    writeBytes(path, damaged);
+    LogCapture log;
+    auto store = engine::openSqliteStore(path);
+    engine::sqlite::setSetAsideClock({});
+
+    EXPECT_TRUE(readBytes(path) == damaged) << "the damaged file was moved or changed";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("no free name to set " + path + " aside"), std::string::npos)
+        << log.lines()[0].text;
+    EXPECT_NE(log.lines()[0].text.find("kept in memory only"), std::string::npos);
+    store->setInt("GameGold", 5);
+    EXPECT_EQ(store->getInt("GameGold", 0), 5);
+    store.reset();
+    EXPECT_TRUE(readBytes(path) == damaged) << "the damaged file was moved or changed";
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+}
+
 TEST(SetAsideTest, SecondDamagedFileInTheSameSecondKeepsTheFirst) {
     using namespace std::chrono;
     // Both within one second, so the second name must be told apart from the first.
