@@ -54,22 +54,8 @@ bool StartScene::init() {
     engine::audio().playBackgroundMusic("bg.mp3", true);
     addKeyListener({nullptr, [this](int code) { onKeyReleased(code); }});
 
+    // Every other member starts at its declared value: a hub is never set up twice.
     mVisibleSize = engine::director().getVisibleSize();
-    mWeaponPanelOpen = false;
-    mHeroPanelOpen = false;
-    mSkinPanelOpen = false;
-    mLoading = true;
-    mLayerMoving = false;
-    mClickState = true;
-    mCaseBlink = 0;
-    mCaseBlinkCount = 0;
-    mCaseIndex = 0;
-    mExitBoxShown = false;
-    mExitCursor = 1;
-    mExitBlink = 0;
-    mExitBlinkCounter = 0;
-    mHeroState.fill(false);
-    mExitHeroList.clear();
 
     if (!createNodes()) {
         return false;
