@@ -186,6 +186,7 @@ class OldPattern {
 void reportPlay(benchmark::State& state, const std::vector<double>& micros) {
     state.counters["writes"] = static_cast<double>(micros.size());
     state.counters["p50_us"] = percentile(micros, 0.50);
+    state.counters["p99_us"] = percentile(micros, 0.99);
     state.counters["p99.9_us"] = percentile(micros, 0.999);
     state.counters["max_us"] = percentile(micros, 1.0);
 }
@@ -210,6 +211,12 @@ void timePlay(benchmark::State& state, Write write) {
 void BM_StoreAtPlayPace(benchmark::State& state) {
     BenchStore store;
     timePlay(state, [&](int i) { writeGold(*store, i); });
+}
+
+// The same at 200 ms, long enough (2000 writes, about 7 minutes) that p99.9 is not simply the
+// worst write. --benchmark_filter=LongPlay runs only this.
+void BM_StoreLongPlay(benchmark::State& state) {
+    BM_StoreAtPlayPace(state);
 }
 
 void BM_OldPatternAtPlayPace(benchmark::State& state) {
@@ -245,6 +252,11 @@ BENCHMARK(BM_StoreAtPlayPace)
 BENCHMARK(BM_OldPatternAtPlayPace)
     ->Arg(2000)
     ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreLongPlay)
+    ->Arg(200)
+    ->Iterations(2000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreWrite)
