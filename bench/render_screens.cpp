@@ -1,8 +1,10 @@
 // What drawing a frame of each screen costs on this machine's GL, next to its references
 // measured in the same run: every quad drawn as it came (how frames were drawn before only
 // what shows was), the same quads replayed in one draw call on one texture, and the clear +
-// swap floor. Each screen runs in a child process of its own, on SDL's offscreen driver
-// unless SDL_VIDEODRIVER says otherwise. Pin it (taskset) on a shared machine.
+// swap floor. Above the design size it also draws the frame at the design size into a
+// texture scaled once to the window, to weigh that against drawing at the window's size. Each
+// screen runs in a child process of its own, on SDL's offscreen driver unless SDL_VIDEODRIVER says
+// otherwise. Pin it (taskset) on a shared machine.
 
 #include <sys/wait.h>
 
@@ -76,12 +78,20 @@ int runScreen(const Screen& screen, int width, int height) {
     renderer->setOnlyWhatShows(true);
     double shown = median(*window, gl, frame);
     engine::gl::FrameStats s = renderer->lastFrame();
+    renderer->setScaleOnce(true);
+    double once = median(*window, gl, frame);
+    bool scaled = renderer->lastFrame().scaledOnce;
+    renderer->setScaleOnce(false);
+    char onceText[16] = "      -";
+    if (scaled) {
+        std::snprintf(onceText, sizeof onceText, "%7.2f", once);
+    }
     double floor = median(*window, gl, [&] { renderer->clearOnly(); });
     std::printf(
-        "%-20s %4dx%-4d %7.2f ms %5.2f scr %2d calls | as given %7.2f ms %5.2f scr %2d calls"
-        " | one-call replay %7.2f ms | clear+swap %6.2f ms\n",
-        screen.name, width, height, shown, s.screens, s.drawCalls, every, everyStats.screens,
-        everyStats.drawCalls, replay, floor);
+        "%-20s %4dx%-4d %7.2f ms %5.2f scr %2d calls | scaled once %s ms | as given %7.2f ms"
+        " %5.2f scr %2d calls | one-call replay %7.2f ms | clear+swap %6.2f ms\n",
+        screen.name, width, height, shown, s.screens, s.drawCalls, onceText, every,
+        everyStats.screens, everyStats.drawCalls, replay, floor);
     std::fflush(stdout);
     return 0;
 }
@@ -100,8 +110,8 @@ int main(int argc, char** argv) {
         sizes = {{w, h}};
     }
     std::printf(
-        "%-20s %-9s  only what shows               | every quad as given           "
-        " | references\n",
+        "%-20s %-9s  only what shows               | at design size | every quad as given"
+        "           | references\n",
         "screen", "window");
     std::fflush(stdout);
     int failures = 0;

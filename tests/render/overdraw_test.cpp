@@ -5,41 +5,11 @@
 #include <cstdlib>
 
 #include "engine/director/Director.h"
-#include "engine/nodes/Label.h"
-#include "engine/nodes/Sprite.h"
 #include "tests/render/GLTest.h"
+#include "tests/render/TestScenes.h"
 
 namespace render_test {
 namespace {
-
-std::shared_ptr<engine::Sprite> add(engine::Node& parent, const std::string& file, float x, float y,
-                                    float sx = 1, float sy = 1) {
-    auto s = engine::Sprite::create(file);
-    s->setPosition(x, y);
-    s->setScale(sx, sy);
-    parent.addChild(s);
-    return s;
-}
-
-// A screen with a panel open: backdrop, sprites, a full-screen border, the dim, the panel
-// and what sits on it.
-engine::ScenePtr panelScreen() {
-    auto scene = engine::Scene::create();
-    add(*scene, "bg.png", 640, 360);
-    for (int i = 0; i < 40; ++i) {
-        add(*scene, "tile" + std::to_string(i % 10) + ".png", 40.0f + (i * 131) % 1200,
-            40.0f + (i * 71) % 640);
-    }
-    add(*scene, "arrow.png", 300, 200)->setRotation(30);
-    add(*scene, "border.png", 640, 360, 1280 / 400.0f, 720 / 300.0f);
-    add(*scene, "dim.png", 640, 360, 20, 11.25f);
-    add(*scene, "panel.png", 640, 360, 2, 2);
-    add(*scene, "ball.png", 640 + 300, 360);  // over the panel's edge
-    auto text = engine::Label::create("金币 1234", "Arial", 32);
-    text->setPosition(640, 360);
-    scene->addChild(text);
-    return scene;
-}
 
 int largestDifference(const engine::gl::Pixels& a, const engine::gl::Pixels& b) {
     int most = 0;

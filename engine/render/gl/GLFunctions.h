@@ -53,15 +53,29 @@ namespace engine::gl {
     X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)         \
     X(PFNGLVIEWPORTPROC, Viewport)
 
+// Drawing into a texture: core in ES 2.0, an extension to desktop GL 2.1. A context without
+// them still draws; only what needs them is left out.
+#define TAVENOR_GL_OPTIONAL_FUNCTIONS(X)                       \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)               \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus) \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)         \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)     \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)
+
 // The entry points the renderer uses, looked up through the context's loader.
 struct Functions {
 #define TAVENOR_GL_MEMBER(type, name) type name = nullptr;
     TAVENOR_GL_FUNCTIONS(TAVENOR_GL_MEMBER)
+    TAVENOR_GL_OPTIONAL_FUNCTIONS(TAVENOR_GL_MEMBER)
 #undef TAVENOR_GL_MEMBER
 
     using Loader = void* (*)(const char* name);
-    // False, naming the first missing entry point in missing, when the context lacks one.
+    // False, naming the first missing entry point in missing, when the context lacks one of
+    // the required ones; the optional ones are left null when missing.
     bool load(Loader loader, const char** missing);
+    // Whether the framebuffer entry points were all found. Some loaders hand out an entry
+    // point for any name, so this alone does not say the context has them.
+    bool hasFramebuffers() const;
 };
 
 }  // namespace engine::gl

@@ -136,11 +136,13 @@ bool GLRenderer::init(bool es, std::string& error) {
     mGl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     setPictureSizeLimit(maxSize);  // larger headers are refused before any decoding
     mTextures = std::make_unique<TextureCache>(mGl, std::min(kPageSize, std::max(maxSize, 256)));
+    mTarget = std::make_unique<ScaledTarget>(mGl, es);
     return true;
 }
 
 GLRenderer::~GLRenderer() {
     setPictureSizeLimit(0);
+    mTarget.reset();
     mTextures.reset();
     if (mVertexBuffer) {
         mGl.DeleteBuffers(1, &mVertexBuffer);
@@ -162,10 +164,24 @@ void GLRenderer::beginFrame(const GLView& view) {
     mCounting = FrameStats{};
     mTextures->beginFrame();
     Size frame = view.getFrameSize();
-    mFrameWidth = std::max(1, static_cast<int>(std::lround(frame.width)));
-    mFrameHeight = std::max(1, static_cast<int>(std::lround(frame.height)));
+    mWindowWidth = std::max(1, static_cast<int>(std::lround(frame.width)));
+    mWindowHeight = std::max(1, static_cast<int>(std::lround(frame.height)));
+    mFrameWidth = mWindowWidth, mFrameHeight = mWindowHeight;
     mScale = view.getScale() > 0 ? view.getScale() : 1;
     mViewportOrigin = view.getViewportRect().origin;
+    mToTarget = mScaleOnce && mScale > 1;
+    if (mToTarget) {
+        // The window's view of the design area at one pixel per design unit.
+        mFrameWidth = std::max(1, static_cast<int>(std::lround(mWindowWidth / mScale)));
+        mFrameHeight = std::max(1, static_cast<int>(std::lround(mWindowHeight / mScale)));
+        mToTarget = mTarget->prepare(mFrameWidth, mFrameHeight);
+    }
+    if (mToTarget) {
+        mViewportOrigin = {mViewportOrigin.x / mScale, mViewportOrigin.y / mScale};
+        mScale = 1;
+    } else {
+        mFrameWidth = mWindowWidth, mFrameHeight = mWindowHeight;
+    }
     mFrameInDesign = Rect(-mViewportOrigin.x / mScale, -mViewportOrigin.y / mScale,
                           mFrameWidth / mScale, mFrameHeight / mScale);
     mDrawnScreen = mFrameInDesign.size.width * mFrameInDesign.size.height;
@@ -369,6 +385,10 @@ void GLRenderer::endFrame() {
     // A column shows its own share of the old picture, so the old scene counts once.
     mCounting.screens = (scene.area + outgoing.area) / mDrawnScreen;
 
+    mCounting.scaledOnce = mToTarget;
+    if (mToTarget) {
+        mTarget->bind();
+    }
     mGl.Viewport(0, 0, mFrameWidth, mFrameHeight);
     mGl.Disable(GL_SCISSOR_TEST);
     if (!scene.coversFrame) {
@@ -405,24 +425,47 @@ void GLRenderer::endFrame() {
             }
         }
     }
+    if (mToTarget) {
+        scaleToWindow();
+        ++mCounting.drawCalls;
+    }
     mGl.Enable(GL_BLEND);
     mBlending = true;
     mStats = mCounting;
 }
 
+void GLRenderer::scaleToWindow() {
+    mTarget->drawToWindow(mWindowWidth, mWindowHeight, mMapLoc, mIndexBuffer);
+    mBound = mTarget->texture();
+}
+
 void GLRenderer::clearOnly() {
-    mGl.Viewport(0, 0, mFrameWidth, mFrameHeight);
+    mTarget->unbind();
+    mGl.Viewport(0, 0, mWindowWidth, mWindowHeight);
     mGl.Disable(GL_SCISSOR_TEST);
     mGl.ClearColor(0, 0, 0, 1);
     mGl.Clear(GL_COLOR_BUFFER_BIT);
 }
 
 void GLRenderer::replayInOneDraw() {
-    clearOnly();
-    size_t quads = std::min(mVertices.size() / 4, static_cast<size_t>(kMaxQuadsPerDraw));
-    if (quads == 0) {
-        return;
+    if (mToTarget) {
+        mTarget->bind();
     }
+    mGl.Viewport(0, 0, mFrameWidth, mFrameHeight);
+    mGl.Disable(GL_SCISSOR_TEST);
+    mGl.ClearColor(0, 0, 0, 1);
+    mGl.Clear(GL_COLOR_BUFFER_BIT);
+    size_t quads = std::min(mVertices.size() / 4, static_cast<size_t>(kMaxQuadsPerDraw));
+    if (quads > 0) {
+        replayQuads(quads);
+    }
+    if (mToTarget) {
+        scaleToWindow();
+        mGl.Enable(GL_BLEND);
+    }
+}
+
+void GLRenderer::replayQuads(size_t quads) {
     mGl.Enable(GL_BLEND);
     mGl.UseProgram(mProgram);
     mGl.BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
@@ -442,8 +485,8 @@ void GLRenderer::replayInOneDraw() {
 }
 
 std::vector<std::uint8_t> GLRenderer::readPixels(int& width, int& height) const {
-    width = mFrameWidth;
-    height = mFrameHeight;
+    width = mWindowWidth;
+    height = mWindowHeight;
     std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * height * 4);
     mGl.PixelStorei(GL_PACK_ALIGNMENT, 1);
     mGl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

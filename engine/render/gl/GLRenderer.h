@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/FramePlan.h"
 #include "engine/render/gl/GLFunctions.h"
+#include "engine/render/gl/ScaledTarget.h"
 #include "engine/render/gl/TextureCache.h"
 
 namespace engine::gl {
@@ -18,9 +19,10 @@ class TextRasteriser;
 struct FrameStats {
     int drawCalls = 0;
     int textureBinds = 0;
-    int quads = 0;       // handed in by the scene graph
-    int culled = 0;      // off screen, or under a picture that covers the whole frame
-    double screens = 0;  // the area drawn, in frames: overdraw shows above 1
+    int quads = 0;            // handed in by the scene graph
+    int culled = 0;           // off screen, or under a picture that covers the whole frame
+    double screens = 0;       // the area drawn, in frames: overdraw shows above 1
+    bool scaledOnce = false;  // drawn at the design size and scaled to the window
 };
 
 // Draws the scene graph's quads with one code path for OpenGL ES 2.0 and desktop GL. A frame
@@ -48,8 +50,13 @@ class GLRenderer : public Renderer {
     const FrameStats& lastFrame() const { return mStats; }
     // Off: every quad is drawn as it came, blended, over a cleared frame (for comparisons).
     void setOnlyWhatShows(bool on) { mOnlyWhatShows = on; }
+    // On: a frame larger than the design size is drawn at the design size into a texture,
+    // then scaled to the window in one unblended quad (when the context can draw into a
+    // texture). Text is then rasterised at the design size too. Off by default.
+    void setScaleOnce(bool on) { mScaleOnce = on; }
     // References for the benchmarks: the last frame's vertices again in one draw call on one
-    // texture, blended over a clear; and the clear alone.
+    // texture, blended over a clear (scaled to the window as the frame was); and the window's
+    // clear alone.
     void replayInOneDraw();
     void clearOnly();
     TextureCache& textures() { return *mTextures; }
@@ -69,6 +76,8 @@ class GLRenderer : public Renderer {
     void setMapping(float shiftY);
     void drawPlan(const Plan& plan, size_t firstVertex);
     void drawSplitColumns(const Plan& plan, size_t firstVertex);
+    void scaleToWindow();
+    void replayQuads(size_t quads);
 
     const Functions& mGl;
     std::unique_ptr<TextureCache> mTextures;
@@ -83,13 +92,17 @@ class GLRenderer : public Renderer {
     List mLists[2];  // the scene, and a transition's outgoing scene
     int mCurrent = 0;
     const TransitionScene* mTransition = nullptr;
-    int mFrameWidth = 0, mFrameHeight = 0;
+    int mWindowWidth = 0, mWindowHeight = 0;
+    int mFrameWidth = 0, mFrameHeight = 0;  // what is drawn into: the window or the target
     float mScale = 1;
     Vec2 mViewportOrigin;
     Rect mFrameInDesign;
     float mDrawnScreen = 1;  // the frame's area in design units
     bool mBlending = true;
     bool mOnlyWhatShows = true;
+    bool mScaleOnce = false;
+    bool mToTarget = false;  // this frame goes through mTarget
+    std::unique_ptr<ScaledTarget> mTarget;
     std::vector<Vertex> mVertices;
     FrameStats mCounting;
     FrameStats mStats;
