@@ -2,7 +2,8 @@
 // measured in the same run: every quad drawn as it came (how frames were drawn before only
 // what shows was), the same quads replayed in one draw call on one texture, and the clear +
 // swap floor. Above the design size it also draws the frame at the design size into a
-// texture scaled once to the window, to weigh that against drawing at the window's size. Each
+// texture scaled once to the window, to weigh that against drawing at the window's size.
+// The five are drawn in turn, frame after frame, and each gives its median. Each
 // screen runs in a child process of its own, on SDL's offscreen driver unless SDL_VIDEODRIVER says
 // otherwise. Pin it (taskset) on a shared machine.
 
@@ -42,22 +43,29 @@ const std::vector<Screen> kScreens = {
 
 constexpr int kRepeats = 40;
 
-// The median milliseconds of kRepeats runs of `draw`, each finished on the GPU and swapped.
-double median(desktop::Window& window, const engine::gl::Functions& gl,
-              const std::function<void()>& draw) {
-    std::vector<double> ms;
+// The median milliseconds of each of `draws`, each finished on the GPU and swapped. They run
+// in turn, kRepeats rounds, so that the machine's other load falls on all of them alike.
+std::vector<double> medians(desktop::Window& window, const engine::gl::Functions& gl,
+                            const std::vector<std::function<void()>>& draws) {
+    std::vector<std::vector<double>> ms(draws.size());
     for (int i = 0; i < kRepeats + 3; ++i) {
-        double t0 = bench::nowSeconds();
-        draw();
-        gl.Finish();
-        window.swap();
-        gl.Finish();
-        if (i >= 3) {  // the first frames upload textures
-            ms.push_back((bench::nowSeconds() - t0) * 1000);
+        for (size_t d = 0; d < draws.size(); ++d) {
+            double t0 = bench::nowSeconds();
+            draws[d]();
+            gl.Finish();
+            window.swap();
+            gl.Finish();
+            if (i >= 3) {  // the first frames upload textures
+                ms[d].push_back((bench::nowSeconds() - t0) * 1000);
+            }
         }
     }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    std::vector<double> out;
+    for (auto& m : ms) {
+        std::sort(m.begin(), m.end());
+        out.push_back(m[m.size() / 2]);
+    }
+    return out;
 }
 
 int runScreen(const Screen& screen, int width, int height) {
@@ -68,25 +76,34 @@ int runScreen(const Screen& screen, int width, int height) {
     while (run.session.nextFrameTime() < screen.at && run.session.runFrame()) {
     }
     auto& renderer = run.renderer;
-    auto& gl = run.gl;
-    desktop::Window* window = &run.window();
-    auto frame = [&] { run.draw(); };
-    renderer->setOnlyWhatShows(false);
-    double every = median(*window, gl, frame);
-    engine::gl::FrameStats everyStats = renderer->lastFrame();
-    double replay = median(*window, gl, [&] { renderer->replayInOneDraw(); });
-    renderer->setOnlyWhatShows(true);
-    double shown = median(*window, gl, frame);
-    engine::gl::FrameStats s = renderer->lastFrame();
-    renderer->setScaleOnce(true);
-    double once = median(*window, gl, frame);
-    bool scaled = renderer->lastFrame().scaledOnce;
-    renderer->setScaleOnce(false);
+    engine::gl::FrameStats s, everyStats;
+    bool scaled = false;
+    auto frame = [&](bool onlyWhatShows, bool scaleOnce) {
+        renderer->setOnlyWhatShows(onlyWhatShows);
+        renderer->setScaleOnce(scaleOnce);
+        run.draw();
+    };
+    std::vector<double> t =
+        medians(run.window(), run.gl,
+                {[&] {
+                     frame(true, false);
+                     s = renderer->lastFrame();
+                 },
+                 [&] {
+                     frame(true, true);
+                     scaled = renderer->lastFrame().scaledOnce;
+                 },
+                 [&] {
+                     frame(false, false);
+                     everyStats = renderer->lastFrame();
+                 },
+                 [&] { renderer->replayInOneDraw(); },  // the quads of the frame just drawn
+                 [&] { renderer->clearOnly(); }});
+    double shown = t[0], once = t[1], every = t[2], replay = t[3], floor = t[4];
     char onceText[16] = "      -";
     if (scaled) {
         std::snprintf(onceText, sizeof onceText, "%7.2f", once);
     }
-    double floor = median(*window, gl, [&] { renderer->clearOnly(); });
     std::printf(
         "%-20s %4dx%-4d %7.2f ms %5.2f scr %2d calls | scaled once %s ms | as given %7.2f ms"
         " %5.2f scr %2d calls | one-call replay %7.2f ms | clear+swap %6.2f ms\n",

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -150,6 +151,10 @@ bool startRenderer(Backends& backends, const Window& window, engine::gl::Functio
         return false;
     }
     backends.renderer->setTextRasteriser(&text);
+    // Drawing at the design size and scaling once measured dearer than drawing at the
+    // window's size (docs/desktop.md), so it is only asked for.
+    const char* scaleOnce = std::getenv("TAVENOR_SCALE_ONCE");
+    backends.renderer->setScaleOnce(scaleOnce && std::strcmp(scaleOnce, "1") == 0);
     engine::logTagged(engine::LogLevel::Info, "video", "video: %s on %s (%s)",
                       reinterpret_cast<const char*>(gl.GetString(GL_VERSION)),
                       reinterpret_cast<const char*>(gl.GetString(GL_RENDERER)),

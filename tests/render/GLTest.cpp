@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -157,6 +158,36 @@ Px pixelAt(const engine::gl::Pixels& p, int x, int y) {
     return ::testing::AssertionFailure()
            << off << " channel values differ by more than " << tolerance << " from " << path
            << " (worst " << worst << "); the frame is in " << actual;
+}
+
+::testing::AssertionResult looksLikeTheDirectDraw(const engine::gl::Pixels& scaled,
+                                                  const engine::gl::Pixels& direct) {
+    constexpr int kClose = 16;
+    constexpr double kMostFarOff = 0.005;
+    constexpr double kMostMean = 0.4;
+    if (scaled.width != direct.width || scaled.height != direct.height) {
+        return ::testing::AssertionFailure() << "the frames differ in size";
+    }
+    int worst = 0;
+    long far = 0, sum = 0, values = 0;
+    for (size_t i = 0; i < direct.rgba.size(); ++i) {
+        if (i % 4 == 3) {
+            continue;
+        }
+        int d = std::abs(scaled.rgba[i] - direct.rgba[i]);
+        worst = std::max(worst, d);
+        far += d > kClose;
+        sum += d;
+        ++values;
+    }
+    double farOff = static_cast<double>(far) / static_cast<double>(values);
+    double mean = static_cast<double>(sum) / static_cast<double>(values);
+    if (farOff <= kMostFarOff && mean <= kMostMean) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << farOff * 100 << " % of the channel values differ by more than " << kClose
+           << " (worst " << worst << "), mean difference " << mean;
 }
 
 }  // namespace render_test

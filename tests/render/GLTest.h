@@ -52,4 +52,17 @@ Px pixelAt(const engine::gl::Pixels& p, int x, int y);
 ::testing::AssertionResult matchesReference(const engine::gl::Pixels& frame,
                                             const std::string& name, int tolerance = 2);
 
+// A frame drawn at the design size and scaled to the window, against the same frame drawn at
+// the window's size. Most pixels are the same: a picture drawn at one texel per pixel and
+// then magnified is sampled where magnifying it directly samples it. What differs is where
+// the two sizes round differently: quad edges that fall between window pixels, sprites off
+// whole design units (resampled twice) and text (rasterised at the design size). At
+// 1920 x 1080 the game's hub has 0.36 % of its channel values more than 16 apart, and a
+// mean difference of 0.29 (the render tests' scenes at most 0.33 % and 0.16). A target
+// misplaced by half a pixel gives 2.8 to 4.7 % and 1.6 to 2.4 on the game's screens, 0.4
+// to 0.9 % and 0.33 to 0.63 on those scenes. So: at most 0.5 % more than 16 apart, and a
+// mean of at most 0.4.
+::testing::AssertionResult looksLikeTheDirectDraw(const engine::gl::Pixels& scaled,
+                                                  const engine::gl::Pixels& direct);
+
 }  // namespace render_test

@@ -13,41 +13,6 @@
 namespace render_test {
 namespace {
 
-// How far the scaled frame may be from the frame drawn at the window's size. Most pixels are
-// the same: a picture drawn at one texel per pixel and then magnified is sampled where
-// magnifying it directly samples it. What differs is where the two sizes round differently:
-// quad edges that fall between window pixels, sprites off whole design units (resampled
-// twice) and text (rasterised at the design size). Those put at most 0.33 % of the channel
-// values more than 16 apart here, for a mean difference of at most 0.16; a target misplaced
-// by half a pixel gives 0.42 to 0.92 % and 0.33 to 0.63.
-constexpr int kClose = 16;
-constexpr double kMostFarOff = 0.004;
-constexpr double kMostMean = 0.25;
-
-struct Difference {
-    int worst = 0;
-    double farOff = 0;  // the fraction of channel values more than kClose apart
-    double mean = 0;
-};
-
-Difference compare(const engine::gl::Pixels& a, const engine::gl::Pixels& b) {
-    Difference d;
-    long far = 0, sum = 0, values = 0;
-    for (size_t i = 0; i < a.rgba.size(); ++i) {
-        if (i % 4 == 3) {
-            continue;
-        }
-        int diff = std::abs(a.rgba[i] - b.rgba[i]);
-        d.worst = std::max(d.worst, diff);
-        far += diff > kClose;
-        sum += diff;
-        ++values;
-    }
-    d.farOff = static_cast<double>(far) / static_cast<double>(values);
-    d.mean = static_cast<double>(sum) / static_cast<double>(values);
-    return d;
-}
-
 void showScene(engine::ScenePtr (*make)()) {
     engine::director().runWithScene(make());
     engine::director().mainLoop();
@@ -95,9 +60,7 @@ TEST_P(ScaleOnceTest, LooksLikeTheFrameDrawnAtTheWindowSize) {
     EXPECT_EQ(onceStats.drawCalls, directStats.drawCalls + 1);  // the scaled quad
     ASSERT_EQ(once.width, c.width);
     ASSERT_EQ(once.height, c.height);
-    Difference d = compare(direct, once);
-    EXPECT_LE(d.farOff, kMostFarOff) << "worst " << d.worst;
-    EXPECT_LE(d.mean, kMostMean);
+    EXPECT_TRUE(looksLikeTheDirectDraw(once, direct));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,9 +105,7 @@ TEST_F(GLTest, TheTargetFollowsTheWindowSize) {
     renderer().setScaleOnce(false);
     engine::gl::Pixels direct = draw();
     ASSERT_EQ(once.width, 1600);
-    Difference d = compare(direct, once);
-    EXPECT_LE(d.farOff, kMostFarOff) << "worst " << d.worst;
-    EXPECT_LE(d.mean, kMostMean);
+    EXPECT_TRUE(looksLikeTheDirectDraw(once, direct));
 }
 
 }  // namespace

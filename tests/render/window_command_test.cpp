@@ -251,6 +251,30 @@ TEST_F(WindowCommandTest, WindowSizeSetsTheFrameAndStatsCountDrawCalls) {
     EXPECT_NE(f.err.find("draw calls"), std::string::npos) << f.err;
 }
 
+// TAVENOR_SCALE_ONCE=1 reaches the renderer: the hub at 1920 x 1080 comes out close to the
+// frame drawn at that size, and not the very same (text is rasterised at the design size).
+TEST_F(WindowCommandTest, ScaleOnceIsTheHostsToAskFor) {
+    std::vector<std::string> args = {"--scene",       "hub",       "--store",
+                                     path("save.db"), "--mute",    "--window",
+                                     "1920x1080",     "--run-for", "3.5"};
+    // The same hub both times.
+    args.insert(args.end(), {"--seed", "7", "--now", "2026-12-23T10:00:00"});
+    auto shot = [&](const std::string& name) {
+        std::vector<std::string> a = args;
+        a.insert(a.end(), {"--screenshot-at", "3.4=" + path(name)});
+        Finished f = run(a, "");
+        EXPECT_EQ(f.status, 0) << f.err;
+        return readPicture(path(name));
+    };
+    engine::gl::Pixels direct = shot("direct.png");
+    setenv("TAVENOR_SCALE_ONCE", "1", 1);
+    engine::gl::Pixels scaled = shot("scaled.png");
+    unsetenv("TAVENOR_SCALE_ONCE");
+    ASSERT_EQ(scaled.width, 1920);
+    EXPECT_TRUE(scaled.rgba != direct.rgba) << "the option made no difference";
+    EXPECT_TRUE(render_test::looksLikeTheDirectDraw(scaled, direct));
+}
+
 // Full screen on a bare X server, where no window manager resizes the window.
 TEST_F(WindowCommandTest, FullScreenFillsTheScreen) {
     Xvfb x;
