@@ -135,7 +135,7 @@ std::unique_ptr<MoveBy> moveBy(double duration, Vec2 delta) {
 std::unique_ptr<DelayTime> delay(double duration) {
     return std::make_unique<DelayTime>(duration);
 }
-std::unique_ptr<CallFunc> callFunc(std::function<void()> fn) {
+std::unique_ptr<CallFunc> callFunc(Callback<void()> fn) {
     return std::make_unique<CallFunc>(std::move(fn));
 }
 std::unique_ptr<RepeatForever> repeatForever(ActionPtr inner) {

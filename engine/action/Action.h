@@ -1,9 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/base/BlockPool.h"
+#include "engine/base/Callback.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {
@@ -17,6 +18,10 @@ class Action {
     static constexpr int kInvalidTag = -1;
 
     virtual ~Action() = default;
+
+    // Actions come and go with every move and shot: their memory is kept for the next one.
+    static void* operator new(std::size_t bytes) { return blocks::allocate(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { blocks::release(p, bytes); }
 
     // Called when the action starts on a node; resets its progress.
     virtual void start(Node* target);
@@ -38,6 +43,7 @@ class Action {
 };
 
 using ActionPtr = std::unique_ptr<Action>;
+using ActionList = std::vector<ActionPtr, BlockAllocator<ActionPtr>>;
 
 // An action with a duration; subclasses map progress 0..1 in update().
 class IntervalAction : public Action {
@@ -87,13 +93,13 @@ class DelayTime : public IntervalAction {
 // Calls a function once when it is reached.
 class CallFunc : public Action {
   public:
-    explicit CallFunc(std::function<void()> fn) : mFn(std::move(fn)) {}
+    explicit CallFunc(Callback<void()> fn) : mFn(std::move(fn)) {}
     void start(Node* target) override;
     double step(double dt) override;
     bool isDone() const override { return mDone; }
 
   private:
-    std::function<void()> mFn;
+    Callback<void()> mFn;
     bool mDone = false;
 };
 
@@ -101,14 +107,14 @@ class CallFunc : public Action {
 // and an instant action at the end runs in the same step as the move before it.
 class Sequence : public Action {
   public:
-    explicit Sequence(std::vector<ActionPtr> actions) : mActions(std::move(actions)) {}
+    explicit Sequence(ActionList actions) : mActions(std::move(actions)) {}
     void start(Node* target) override;
     double step(double dt) override;
     bool isDone() const override { return mIndex >= mActions.size(); }
     void stop() override;
 
   private:
-    std::vector<ActionPtr> mActions;
+    ActionList mActions;
     size_t mIndex = 0;
     bool mStarted = false;
 };
@@ -137,13 +143,13 @@ class RepeatForever : public Repeat {
 std::unique_ptr<MoveTo> moveTo(double duration, Vec2 to);
 std::unique_ptr<MoveBy> moveBy(double duration, Vec2 delta);
 std::unique_ptr<DelayTime> delay(double duration);
-std::unique_ptr<CallFunc> callFunc(std::function<void()> fn);
+std::unique_ptr<CallFunc> callFunc(Callback<void()> fn);
 std::unique_ptr<RepeatForever> repeatForever(ActionPtr inner);
 std::unique_ptr<Repeat> repeat(ActionPtr inner, unsigned times);
 
 template <class... A>
 std::unique_ptr<Sequence> sequence(A&&... actions) {
-    std::vector<ActionPtr> list;
+    ActionList list;
     list.reserve(sizeof...(A));
     (list.push_back(std::forward<A>(actions)), ...);
     return std::make_unique<Sequence>(std::move(list));

@@ -73,7 +73,7 @@ void Node::addChild(NodePtr child, int z, std::string_view name) {
     insertChild(std::move(child), z);
 }
 
-void Node::detachChild(std::vector<NodePtr>::iterator it, bool cleanup) {
+void Node::detachChild(NodeList::iterator it, bool cleanup) {
     NodePtr child = *it;  // alive until the end of this call
     mChildren.erase(it);
     if (child->mRunning) {
@@ -236,11 +236,11 @@ void Node::unscheduleUpdate() {
     director().scheduler().unscheduleUpdate(this);
 }
 
-void Node::schedule(std::function<void(float)> callback, float interval, std::string_view key) {
+void Node::schedule(Callback<void(float)> callback, float interval, std::string_view key) {
     director().scheduler().schedule(this, std::move(callback), interval, key, true);
 }
 
-void Node::scheduleOnce(std::function<void(float)> callback, float delay, std::string_view key) {
+void Node::scheduleOnce(Callback<void(float)> callback, float delay, std::string_view key) {
     director().scheduler().schedule(this, std::move(callback), delay, key, false);
 }
 

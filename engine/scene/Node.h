@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/BlockPool.h"
+#include "engine/base/Callback.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {
@@ -18,11 +19,14 @@ class StateWriter;
 class Node;
 
 using NodePtr = std::shared_ptr<Node>;
+using NodeList = std::vector<NodePtr, BlockAllocator<NodePtr>>;
 
 // Builds a T, runs its init() and returns null when that fails: the only failure path.
+// Shots, numbers and coins are made and dropped all the time, so nodes take pooled memory;
+// it is reused only once the last shared and weak reference has gone.
 template <class T, class... Args>
 std::shared_ptr<T> makeNode(Args&&... args) {
-    auto node = std::make_shared<T>();
+    auto node = std::allocate_shared<T>(BlockAllocator<T>{});
     if (!node->init(std::forward<Args>(args)...)) {
         return nullptr;
     }
@@ -65,7 +69,7 @@ class Node : public std::enable_shared_from_this<Node> {
     // Searches the whole subtree, depth first, for the first node with this name.
     Node* findDescendant(std::string_view name) const;
     // Children in drawing order: by z, then by order of arrival.
-    const std::vector<NodePtr>& getChildren() const { return mChildren; }
+    const NodeList& getChildren() const { return mChildren; }
     Node* getParent() const { return mParent; }
 
     // --- properties ---
@@ -132,9 +136,9 @@ class Node : public std::enable_shared_from_this<Node> {
     void unscheduleUpdate();
     virtual void update(float /*dt*/) {}
     // Repeats every interval seconds; first fires one interval after it starts.
-    void schedule(std::function<void(float)> callback, float interval, std::string_view key);
+    void schedule(Callback<void(float)> callback, float interval, std::string_view key);
     // Fires once after delay; scheduling a pending key again restarts its wait.
-    void scheduleOnce(std::function<void(float)> callback, float delay, std::string_view key);
+    void scheduleOnce(Callback<void(float)> callback, float delay, std::string_view key);
     void unschedule(std::string_view key);
     bool isScheduled(std::string_view key) const;
     void unscheduleAllCallbacks();
@@ -151,10 +155,10 @@ class Node : public std::enable_shared_from_this<Node> {
 
   private:
     void insertChild(NodePtr child, int z);
-    void detachChild(std::vector<NodePtr>::iterator it, bool cleanup);
+    void detachChild(NodeList::iterator it, bool cleanup);
 
     Node* mParent = nullptr;
-    std::vector<NodePtr> mChildren;
+    NodeList mChildren;
     std::string mName;
     int mTag = kInvalidTag;
     int mZ = 0;

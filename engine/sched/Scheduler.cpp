@@ -26,20 +26,27 @@ struct Scheduler::UpdateEntry {
 struct Scheduler::TimerEntry {
     Node* target;
     std::weak_ptr<Node> weak;
-    std::string key;
-    std::function<void(float)> callback;
+    std::basic_string<char, std::char_traits<char>, BlockAllocator<char>> key;
+    TimerCallback callback;
     double interval;
     bool repeat;
     double elapsed = 0;
     std::uint64_t seq;
     std::uint64_t frame;
+    std::uint64_t version = 0;  // counts schedule() calls that replaced the call-back
     bool dead = false;
     long long due = 0;  // microseconds before this frame's end it fell due, negated
 };
 
 namespace {
 constexpr double kEpsilon = 1e-6;
+
+// Entries are made for every move and timer; their memory is reused.
+template <class E, class... A>
+std::shared_ptr<E> makeEntry(A&&... args) {
+    return std::allocate_shared<E>(BlockAllocator<E>{}, std::forward<A>(args)...);
 }
+}  // namespace
 
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
@@ -54,7 +61,7 @@ Action* Scheduler::runAction(Node* target, ActionPtr action) {
     assert(!target->weak_from_this().expired() && "nodes must be owned by a shared pointer");
     action->start(target);
     Action* raw = action.get();
-    mActions.push_back(std::make_shared<ActionEntry>(
+    mActions.push_back(makeEntry<ActionEntry>(
         ActionEntry{target, target->weak_from_this(), std::move(action), mFrame}));
     return raw;
 }
@@ -100,7 +107,7 @@ void Scheduler::scheduleUpdate(Node* target) {
         }
     }
     mUpdates.push_back(
-        std::make_shared<UpdateEntry>(UpdateEntry{target, target->weak_from_this(), mFrame}));
+        makeEntry<UpdateEntry>(UpdateEntry{target, target->weak_from_this(), mFrame}));
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
@@ -111,12 +118,13 @@ void Scheduler::unscheduleUpdate(Node* target) {
     }
 }
 
-void Scheduler::schedule(Node* target, std::function<void(float)> callback, double interval,
+void Scheduler::schedule(Node* target, TimerCallback callback, double interval,
                          std::string_view key, bool repeat) {
     for (auto& e : mTimers) {
         if (e->target == target && !e->dead && e->key == key) {
             // A pending timer with this key starts its wait again.
             e->callback = std::move(callback);
+            ++e->version;
             e->interval = interval;
             e->repeat = repeat;
             e->elapsed = 0;
@@ -124,10 +132,10 @@ void Scheduler::schedule(Node* target, std::function<void(float)> callback, doub
             return;
         }
     }
-    auto entry = std::make_shared<TimerEntry>();
+    auto entry = makeEntry<TimerEntry>();
     entry->target = target;
     entry->weak = target->weak_from_this();
-    entry->key = std::string(key);
+    entry->key = key;
     entry->callback = std::move(callback);
     entry->interval = interval;
     entry->repeat = repeat;
@@ -250,8 +258,14 @@ void Scheduler::stepTimers(double dt) {
         } else {
             e->dead = true;
         }
-        auto callback = e->callback;  // the call-back may reschedule or cancel its own key
+        // The call-back may reschedule its own key, which replaces it while it runs: it runs
+        // from here and goes back unless it was replaced.
+        TimerCallback callback = std::move(e->callback);
+        std::uint64_t version = e->version;
         callback(elapsed);
+        if (e->version == version) {
+            e->callback = std::move(callback);
+        }
     }
     compact(mTimers);
     due.clear();  // last, as before: entries may die here and their nodes call back in

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "engine/base/Callback.h"
 
 namespace engine {
 
 class Node;
+
+using TimerCallback = Callback<void(float)>;
 
 // Runs the actions, per-frame updates and timers of nodes, each in the order it was started.
 // Entries refer to their node weakly: a node that goes away takes its entries with it, and
@@ -33,8 +35,8 @@ class Scheduler {
     void unscheduleUpdate(Node* target);
 
     // --- timers ---
-    void schedule(Node* target, std::function<void(float)> callback, double interval,
-                  std::string_view key, bool repeat);
+    void schedule(Node* target, TimerCallback callback, double interval, std::string_view key,
+                  bool repeat);
     void unschedule(Node* target, std::string_view key);
     bool isScheduled(const Node* target, std::string_view key) const;
     void unscheduleAll(Node* target);

@@ -191,3 +191,21 @@ TEST_F(SchedulerTest, LastReferenceDyingWithAFinishedEntryIsSafe) {
     frames(2);
     EXPECT_EQ(runs, 1);
 }
+
+// A call-back runs out of its entry; one that replaced itself must not be put back over the
+// new one, and one that did not must stay for its next turn.
+TEST_F(SchedulerTest, ARepeatingTimerThatReplacesItselfRunsTheNewCallBackNext) {
+    auto node = Node::create();
+    scene->addChild(node);
+    std::vector<std::string> calls;
+    node->schedule(
+        [&](float) {
+            calls.push_back("first");
+            node->schedule([&](float) { calls.push_back("second"); }, 0.5f, "tick");
+        },
+        0.5f, "tick");
+    node->schedule([&](float) { calls.push_back("other"); }, 0.5f, "other");
+    frames(95);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"first", "other", "second", "other", "second", "other"}));
+}
