@@ -238,7 +238,9 @@ void Scheduler::stepTimers(double dt) {
             due.push_back(e);
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) {
+    // Sequence numbers are unique, so this order is total and std::sort (which needs no
+    // buffer) gives the same order a stable sort would.
+    std::sort(due.begin(), due.end(), [](auto& a, auto& b) {
         if (a->due != b->due) {
             return a->due < b->due;
         }
