@@ -13,7 +13,7 @@ namespace engine {
 namespace blocks {
 
 // Sizes above this go straight to the heap.
-inline constexpr std::size_t kLargest = 512;
+inline constexpr std::size_t kLargest = 1024;
 // Blocks kept per size; more than that go back to the heap.
 inline constexpr std::size_t kKeptPerSize = 256;
 

@@ -70,7 +70,7 @@ void BMLabel::draw(Renderer& renderer, const Affine& toWorld, float opacity) {
 
 void BMLabel::dumpProperties(nlohmann::json& out) const {
     out["text"] = mText;
-    out["font"] = mFontName;
+    out["font"] = std::string_view(mFontName);
 }
 
 }  // namespace engine

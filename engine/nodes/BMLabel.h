@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "engine/base/BlockString.h"
 
 #include "engine/res/BMFont.h"
 #include "engine/scene/Node.h"
@@ -22,7 +25,7 @@ class BMLabel : public Node {
 
     void setString(const std::string& text);
     const std::string& getString() const { return mText; }
-    const std::string& getFontName() const { return mFontName; }
+    std::string_view getFontName() const { return mFontName; }
     bool hasFont() const { return mFont != nullptr; }
 
     void draw(Renderer& renderer, const Affine& toWorld, float opacity) override;
@@ -32,7 +35,7 @@ class BMLabel : public Node {
     void layout();
 
     std::string mText;
-    std::string mFontName;
+    BlockString mFontName;
     std::shared_ptr<const BMFont> mFont;
 };
 

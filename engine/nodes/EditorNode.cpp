@@ -84,9 +84,9 @@ void EditorNode::draw(Renderer& renderer, const Affine& toWorld, float opacity) 
 }
 
 void EditorNode::dumpProperties(nlohmann::json& out) const {
-    out["source"] = mSource;
+    out["source"] = std::string_view(mSource);
     if (!mImageName.empty()) {
-        out["image"] = mImageName;
+        out["image"] = std::string_view(mImageName);
     }
     if (auto status = mTimeline.lock(); status && status->playing) {
         out["animation"] = {{"name", status->animation},

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+
+#include "engine/base/BlockString.h"
 
 #include "engine/res/CsbFile.h"
 #include "engine/res/Picture.h"
@@ -28,7 +32,7 @@ class EditorNode : public Node {
     bool init(const std::string& csbFile);
     const char* className() const override { return "EditorNode"; }
 
-    const std::string& getSource() const { return mSource; }
+    std::string_view getSource() const { return mSource; }
     // Null when the file did not load.
     const std::shared_ptr<const CsbFile>& getFile() const { return mFile; }
     // A node of the tree by its name in the file; the root answers to its file name even
@@ -44,12 +48,17 @@ class EditorNode : public Node {
     friend class Timeline;
     void build(Node& node, const CsbNode& def);
 
-    std::string mSource;
+    using FileNodes =
+        std::unordered_map<std::string, std::weak_ptr<Node>, std::hash<std::string>,
+                           std::equal_to<std::string>,
+                           BlockAllocator<std::pair<const std::string, std::weak_ptr<Node>>>>;
+
+    BlockString mSource;
     std::shared_ptr<const CsbFile> mFile;
-    std::unordered_map<std::string, std::weak_ptr<Node>> mFileNodes;
+    FileNodes mFileNodes;
     bool mDrawsPicture = false;
     Picture mPicture;
-    std::string mImageName;
+    BlockString mImageName;
     std::weak_ptr<const TimelineStatus> mTimeline;  // the last timeline started on this tree
 };
 

@@ -45,7 +45,7 @@ void Sprite::draw(Renderer& renderer, const Affine& toWorld, float opacity) {
 }
 
 void Sprite::dumpProperties(nlohmann::json& out) const {
-    out["image"] = mImageName;
+    out["image"] = std::string_view(mImageName);
 }
 
 }  // namespace engine

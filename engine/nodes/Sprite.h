@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "engine/base/BlockString.h"
 
 #include "engine/res/Picture.h"
 #include "engine/scene/Node.h"
@@ -28,7 +31,7 @@ class Sprite : public Node {
     // A picture resolved elsewhere, shown under the given name.
     void setPicture(const Picture& picture, const std::string& name);
 
-    const std::string& getImageName() const { return mImageName; }
+    std::string_view getImageName() const { return mImageName; }
     const Picture& getPicture() const { return mPicture; }
 
     void draw(Renderer& renderer, const Affine& toWorld, float opacity) override;
@@ -36,7 +39,7 @@ class Sprite : public Node {
 
   private:
     Picture mPicture;
-    std::string mImageName;
+    BlockString mImageName;
 };
 
 }  // namespace engine

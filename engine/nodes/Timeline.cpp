@@ -68,8 +68,8 @@ bool Timeline::play(const std::string& name, bool loop) {
     const CsbAnimation* anim = mFile ? mFile->animation(name) : nullptr;
     if (!anim) {
         if (mFile) {
-            reportResourceError("editor file \"" + mSource + "\": no animation named \"" + name +
-                                "\"");
+            reportResourceError("editor file \"" + std::string(mSource) +
+                                "\": no animation named \"" + name + "\"");
         }
         mAnim = nullptr;
         mStatus->playing = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "engine/base/BlockString.h"
 #include "engine/res/CsbFile.h"
 
 namespace engine {
@@ -52,7 +53,7 @@ class Timeline : public Action {
     }
     // The frame on show, in timeline frames.
     int getCurrentFrame() const;
-    const std::string& getSource() const { return mSource; }
+    std::string_view getSource() const { return mSource; }
     bool hasAnimation(const std::string& name) const;
 
   private:
@@ -66,12 +67,13 @@ class Timeline : public Action {
     void apply(double frame, bool force);
     void applyTrack(Binding& b, double frame, bool force);
 
-    std::string mSource;
+    BlockString mSource;
     std::shared_ptr<const CsbFile> mFile;
-    std::vector<Binding> mBindings;
+    std::vector<Binding, BlockAllocator<Binding>> mBindings;
     const CsbAnimation* mAnim = nullptr;
     double mTime = 0;  // seconds into the current pass, already scaled by the speed
-    std::shared_ptr<TimelineStatus> mStatus = std::make_shared<TimelineStatus>();
+    std::shared_ptr<TimelineStatus> mStatus =
+        std::allocate_shared<TimelineStatus>(BlockAllocator<TimelineStatus>{});
     std::function<void()> mEndCallback;
     unsigned mGeneration = 0;  // counts play() calls, so a callback that replays is seen
 };

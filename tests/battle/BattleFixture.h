@@ -84,7 +84,7 @@ class BattleTest : public ::testing::Test, protected testing_support::VirtualClo
         auto* tree = dynamic_cast<engine::EditorNode*>(m);
         m->stopAllActions();
         m->setPosition(x, y);
-        auto timeline = engine::Timeline::create(tree->getSource());
+        auto timeline = engine::Timeline::create(std::string(tree->getSource()));
         timeline->setTag(editor::kTimelineTag);
         static_cast<engine::Timeline*>(m->runAction(std::move(timeline)))->play("D1", true);
         battle->monsterMoveUp(m);

@@ -9,7 +9,7 @@ namespace {
 
 std::string picture(const GameScene& b, const char* name) {
     auto* s = b.getChild<engine::Sprite>(name);
-    return s ? s->getImageName() : "";
+    return s ? std::string(s->getImageName()) : "";
 }
 
 TEST_F(BattleKeysTest, ExitBoxOpensOnExitAndLeftMovesTheFrame) {

@@ -27,8 +27,9 @@ TEST_F(BattleTest, MonstersSpawnInTheMiddleBandFromTheTenKinds) {
             auto* tree = dynamic_cast<engine::EditorNode*>(m.get());
             ASSERT_NE(tree, nullptr);
             int k1 = 0, k2 = 0;
-            ASSERT_EQ(
-                std::sscanf(tree->getSource().c_str(), "xiaoguai_%d/xiaoguai_%d.csb", &k1, &k2), 2);
+            ASSERT_EQ(std::sscanf(std::string(tree->getSource()).c_str(),
+                                  "xiaoguai_%d/xiaoguai_%d.csb", &k1, &k2),
+                      2);
             EXPECT_EQ(k1, k2);
             EXPECT_GE(k1, 1);
             EXPECT_LE(k1, 10);

@@ -177,7 +177,7 @@ TEST_F(HeroPanelTest, TheFramesBlinkEveryTenFrames) {
     HeroLayer& p = open();  // one frame has run
     std::vector<std::string> rowFrames;
     for (int i = 0; i < 40; ++i) {
-        rowFrames.push_back(p.mRowFrame->getImageName());
+        rowFrames.emplace_back(p.mRowFrame->getImageName());
         frames(1);
     }
     // Frame n (from 1) flips on n = 10, 20, 30, ...

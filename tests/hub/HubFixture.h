@@ -72,7 +72,7 @@ class HubTest : public battle_test::BattleTest {
     }
     std::string picture(const char* name) const {
         auto* s = hub->getChild<engine::Sprite>(name);
-        return s ? s->getImageName() : "";
+        return s ? std::string(s->getImageName()) : "";
     }
     std::string runningClass() const {
         auto* s = engine::director().getRunningScene();

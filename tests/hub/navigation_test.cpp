@@ -18,7 +18,7 @@ const engine::Timeline* doorTimeline(const StartScene& h, int tag) {
 void expectSelected(const StartScene& h, int selected) {
     for (int i = 0; i < 4; ++i) {
         const hub::CaseLook& c = hub::kCases[i];
-        std::string pic = h.getChild<engine::Sprite>(c.name)->getImageName();
+        std::string pic(h.getChild<engine::Sprite>(c.name)->getImageName());
         if (i == selected) {
             EXPECT_TRUE(pic == c.phase0 || pic == c.phase1) << c.name << " " << pic;
         } else {

@@ -37,7 +37,9 @@ class SkinTest : public battle_test::BattleTest {
             save::setHeroOwned(h, true);
         }
     }
-    std::string image(const engine::Sprite* s) const { return s ? s->getImageName() : ""; }
+    std::string image(const engine::Sprite* s) const {
+        return s ? std::string(s->getImageName()) : "";
+    }
     std::string image(const char* name) const {
         return image(panel->getChild<engine::Sprite>(name));
     }

@@ -33,7 +33,7 @@ class TitleTest : public battle_test::BattleTest {
     }
     std::string picture(const LoadMainLayer& l, const char* name) {
         auto* s = l.getChild<engine::Sprite>(name);
-        return s ? s->getImageName() : "";
+        return s ? std::string(s->getImageName()) : "";
     }
     std::string running() {
         auto* s = engine::director().getRunningScene();

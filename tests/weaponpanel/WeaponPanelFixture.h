@@ -89,7 +89,7 @@ class WeaponPanelTest : public battle_test::BattleTest {
 
     std::string picture(const engine::Node* node) const {
         auto* s = dynamic_cast<const engine::Sprite*>(node);
-        return s ? s->getImageName() : "";
+        return s ? std::string(s->getImageName()) : "";
     }
     std::string text(const engine::BMLabel* label) const { return label->getString(); }
     int countChildren(const std::string& name) const {
