@@ -35,10 +35,13 @@ struct BlockAllocator {
 
     BlockAllocator() noexcept = default;
     template <class U>
-    BlockAllocator(const BlockAllocator<U>&) noexcept {}  // NOLINT(google-explicit-constructor)
+    BlockAllocator(const BlockAllocator<U>&) noexcept {}
 
-    T* allocate(std::size_t n) { return static_cast<T*>(blocks::allocate(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { blocks::release(p, n * sizeof(T)); }
+    // As an array of one, so that a list of pointers (a hash table's buckets) reads plainly.
+    static constexpr std::size_t kItemBytes = sizeof(T[1]);
+
+    T* allocate(std::size_t n) { return static_cast<T*>(blocks::allocate(n * kItemBytes)); }
+    void deallocate(T* p, std::size_t n) noexcept { blocks::release(p, n * kItemBytes); }
 
     template <class U>
     bool operator==(const BlockAllocator<U>&) const noexcept {

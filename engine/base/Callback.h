@@ -29,12 +29,12 @@ class Callback<R(Args...)> {
     static constexpr std::size_t kInPlace = 6 * sizeof(void*);
 
     Callback() noexcept = default;
-    Callback(std::nullptr_t) noexcept {}  // NOLINT(google-explicit-constructor)
+    Callback(std::nullptr_t) noexcept {}
 
     template <class F, class D = std::decay_t<F>,
               class = std::enable_if_t<!std::is_same_v<D, Callback> &&
                                        std::is_invocable_r_v<R, D&, Args...>>>
-    Callback(F&& f) {  // NOLINT(google-explicit-constructor)
+    Callback(F&& f) {
         if constexpr (std::is_pointer_v<D> || std::is_member_pointer_v<D> ||
                       detail::kIsStdFunction<D>) {
             if (!f) {
@@ -45,6 +45,8 @@ class Callback<R(Args...)> {
             ::new (static_cast<void*>(mStorage)) D(std::forward<F>(f));
             mOps = &kInPlaceOps<D>;
         } else {
+            static_assert(alignof(D) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
+                          "blocks have the heap's alignment");
             void* block = blocks::allocate(sizeof(D));
             try {
                 ::new (block) D(std::forward<F>(f));
@@ -95,8 +97,9 @@ class Callback<R(Args...)> {
 
     template <class D>
     static constexpr bool fitsInPlace() {
-        return sizeof(D) <= kInPlace && alignof(D) <= alignof(std::max_align_t) &&
-               std::is_nothrow_move_constructible_v<D>;
+        constexpr bool fits = sizeof(D) <= kInPlace;
+        constexpr bool aligned = alignof(D) <= alignof(std::max_align_t);
+        return fits && aligned && std::is_nothrow_move_constructible_v<D>;
     }
 
     template <class D>

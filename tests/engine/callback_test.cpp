@@ -27,7 +27,7 @@ TEST(CallbackTest, SmallAndLargeCapturesCallMoveAndRelease) {
         EXPECT_EQ(large(1), 13);
 
         Callback<int(int)> moved = std::move(large);
-        EXPECT_FALSE(large);  // NOLINT(bugprone-use-after-move): the moved-from one is empty
+        EXPECT_FALSE(large);  // the moved-from one is empty
         EXPECT_EQ(moved(2), 14);
         moved = std::move(small);
         EXPECT_EQ(moved(2), 7);
