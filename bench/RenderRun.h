@@ -19,6 +19,7 @@
 #include "engine/font/sdl/SdlFont.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GLRenderer.h"
+#include "engine/res/PictureWatch.h"
 #include "hosts/desktop/Window.h"
 #include "hosts/headless/Options.h"
 #include "hosts/headless/Session.h"
@@ -86,9 +87,12 @@ class RenderRun {
             return false;
         }
         renderer->setTextRasteriser(mRasteriser);
+        engine::setPictureWatcher(
+            [this](const std::string& path) { renderer->textures().prefetch(path); });
         return true;
     }
     ~RenderRun() {
+        engine::setPictureWatcher(nullptr);
         session.finish();
         engine::director().setRenderer(nullptr);
         renderer.reset();

@@ -5,6 +5,7 @@
 
 #include "engine/res/FileUtils.h"
 #include "engine/res/ImageInfo.h"
+#include "engine/res/PictureWatch.h"
 #include "engine/res/ResourceLog.h"
 #include "engine/res/SpriteFrameCache.h"
 
@@ -74,7 +75,11 @@ PictureResult findPicture(const std::string& fileName) {
     if (auto it = c.byName.find(fileName); it != c.byName.end()) {
         return it->second;
     }
-    return c.byName.emplace(fileName, resolvePicture(fileName)).first->second;
+    const PictureResult& r = c.byName.emplace(fileName, resolvePicture(fileName)).first->second;
+    if (r.picture.path) {
+        announcePicture(*r.picture.path);
+    }
+    return r;
 }
 
 Picture loadPicture(const std::string& fileName) {

@@ -1,5 +1,7 @@
 #include "engine/res/SpriteFrameCache.h"
 
+#include "engine/res/PictureWatch.h"
+
 #include <cmath>
 #include <cstdio>
 #include <pugixml.hpp>
@@ -255,6 +257,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile) {
         return false;
     }
     for (auto& [name, frame] : parsed.frames) {
+        if (frame.texturePath) {
+            announcePicture(*frame.texturePath);
+        }
         mFrames.insert_or_assign(name, std::move(frame));
     }
     mLoaded.insert(plistFile);

@@ -17,6 +17,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/PlatformText.h"
+#include "engine/res/PictureWatch.h"
 #include "hosts/desktop/EventRouter.h"
 #include "hosts/desktop/Screenshots.h"
 #include "hosts/desktop/StepClock.h"
@@ -78,6 +79,7 @@ struct Backends {
     std::unique_ptr<engine::gl::GLRenderer> renderer;
     Window* window = nullptr;
     ~Backends() {
+        engine::setPictureWatcher(nullptr);
         engine::director().setRenderer(nullptr);
         renderer.reset();
         if (window) {
@@ -150,11 +152,15 @@ bool startRenderer(Backends& backends, const Window& window, engine::gl::Functio
         std::fprintf(stderr, "tavenor: %s\n", error.c_str());
         return false;
     }
-    backends.renderer->setTextRasteriser(&text);
+    engine::gl::GLRenderer& renderer = *backends.renderer;
+    renderer.setTextRasteriser(&text);
     // Drawing at the design size and scaling once measured dearer than drawing at the
     // window's size (docs/desktop.md), so it is only asked for.
     const char* scaleOnce = std::getenv("TAVENOR_SCALE_ONCE");
-    backends.renderer->setScaleOnce(scaleOnce && std::strcmp(scaleOnce, "1") == 0);
+    renderer.setScaleOnce(scaleOnce && std::strcmp(scaleOnce, "1") == 0);
+    // Pictures start decoding when a screen is built, not at its first draw.
+    engine::setPictureWatcher(
+        [&renderer](const std::string& path) { renderer.textures().prefetch(path); });
     engine::logTagged(engine::LogLevel::Info, "video", "video: %s on %s (%s)",
                       reinterpret_cast<const char*>(gl.GetString(GL_VERSION)),
                       reinterpret_cast<const char*>(gl.GetString(GL_RENDERER)),

@@ -119,6 +119,7 @@ void planFrame(const std::vector<PlanQuad>& quads, const Box& frame, size_t maxP
                bool onlyWhatShows, Plan& out) {
     out = Plan{};
     const size_t n = quads.size();
+    out.shown.assign(n, 0);
     // Everything before the last part that hides the whole frame would be painted over.
     size_t start = 0;
     for (size_t i = n; i-- > 0;) {
@@ -133,6 +134,7 @@ void planFrame(const std::vector<PlanQuad>& quads, const Box& frame, size_t maxP
         out.coversFrame = false;
         for (size_t i = start; i < n; ++i) {
             emit(quads[i], {quads[i].bounds, true}, Fold{}, frame, maxPerBatch, false, out);
+            out.shown[i] = 1;
         }
         return;
     }
@@ -211,6 +213,7 @@ void planFrame(const std::vector<PlanQuad>& quads, const Box& frame, size_t maxP
         for (const Piece& p : kept[i]) {
             emit(quads[i], p, folds[i], frame, maxPerBatch, true, out);
         }
+        out.shown[i] = !kept[i].empty();
     }
 }
 

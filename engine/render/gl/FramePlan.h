@@ -58,9 +58,10 @@ struct Batch {
 struct Plan {
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
-    int hidden = 0;            // quads of the list not drawn at all
-    float area = 0;            // drawn, in design units
-    bool coversFrame = false;  // an opaque piece fills the frame: no clear needed
+    int hidden = 0;                   // quads of the list not drawn at all
+    float area = 0;                   // drawn, in design units
+    bool coversFrame = false;         // an opaque piece fills the frame: no clear needed
+    std::vector<std::uint8_t> shown;  // per quad: whether any of it is drawn
 };
 
 // With `onlyWhatShows` false every quad from the last one that hides the whole frame is drawn

@@ -159,6 +159,7 @@ void GLRenderer::beginFrame(const GLView& view) {
     for (auto& l : mLists) {
         l.quads.clear();
     }
+    mPending.clear();
     mCurrent = 0;
     mTransition = nullptr;
     mCounting = FrameStats{};
@@ -208,7 +209,7 @@ Box texelsOnScreen(const TexelRect& t, Rect src, Rect local, const Affine& m) {
 }
 }  // namespace
 
-void GLRenderer::addQuad(const Region& region, Rect src, Rect local, const Affine& m, Color color,
+bool GLRenderer::addQuad(const Region& region, Rect src, Rect local, const Affine& m, Color color,
                          bool opaque) {
     ++mCounting.quads;
     float x0 = local.origin.x, y0 = local.origin.y;
@@ -227,7 +228,7 @@ void GLRenderer::addQuad(const Region& region, Rect src, Rect local, const Affin
     // The outgoing scene's strips move, so only the scene at rest is culled by position.
     if (mCurrent == 0 && !bb.overlaps(frame)) {
         ++mCounting.culled;
-        return;
+        return false;
     }
     q.axisAligned = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
 
@@ -265,9 +266,27 @@ void GLRenderer::addQuad(const Region& region, Rect src, Rect local, const Affin
         }
     }
     mLists[mCurrent].quads.push_back(q);
+    return true;
 }
 
 void GLRenderer::drawImage(const ImageQuad& q) {
+    if (q.file && !mTextures->placed(*q.file)) {
+        // Not decoded yet: it is decoded now only if it shows (see resolvePending), so what
+        // a cover hides goes on decoding off the main thread.
+        ImageQuad held = q;
+        held.tint.a = scaled(q.tint.a, std::clamp(q.opacity, 0.0f, 1.0f));
+        held.opacity = 1;
+        if (held.tint.a > 0 && q.src.size.width > 0 && q.src.size.height > 0 &&
+            addQuad(Region{}, q.src, Rect(0, 0, q.src.size.width, q.src.size.height), q.toWorld,
+                    held.tint, false)) {
+            mPending.push_back({mCurrent, mLists[mCurrent].quads.size() - 1, held});
+        }
+        return;
+    }
+    addImage(q);
+}
+
+void GLRenderer::addImage(const ImageQuad& q) {
     float opacity = std::clamp(q.opacity, 0.0f, 1.0f);
     Color c = q.tint;
     c.a = scaled(c.a, opacity);
@@ -283,6 +302,41 @@ void GLRenderer::drawImage(const ImageQuad& q) {
     }
     bool opaque = c.a == 255 && (region->opaque || region->solid);
     addQuad(*region, q.src, Rect(0, 0, q.src.size.width, q.src.size.height), q.toWorld, c, opaque);
+}
+
+bool GLRenderer::resolvePending(const Box& frame) {
+    bool changed = false;
+    // From the top down, so that a picture found opaque hides the held ones under it.
+    for (size_t k = mPending.size(); k-- > 0;) {
+        const Pending& p = mPending[k];
+        List& list = mLists[p.list];
+        if (!list.plan.shown[p.index]) {
+            continue;
+        }
+        // It shows: decode it now and put the real quad in the placeholder's place.
+        int current = mCurrent;
+        mCurrent = p.list;
+        size_t before = list.quads.size();
+        int counted = mCounting.quads;
+        addImage(p.quad);
+        mCounting.quads = counted;
+        mCurrent = current;
+        if (list.quads.size() > before) {
+            list.quads[p.index] = list.quads.back();
+            list.quads.pop_back();
+            changed = true;
+            if (!list.quads[p.index].core.empty()) {
+                planFrame(list.quads, frame, kMaxQuadsPerDraw, mOnlyWhatShows, list.plan);
+            }
+        }
+    }
+    for (const Pending& p : mPending) {
+        if (!mTextures->placed(*p.quad.file)) {
+            mTextures->prefetch(*p.quad.file);  // hidden this frame: decoded off the main thread
+        }
+    }
+    mPending.clear();
+    return changed;
 }
 
 void GLRenderer::drawText(const TextQuad& q) {
@@ -378,6 +432,13 @@ void GLRenderer::endFrame() {
     Box frame{f.origin.x, f.origin.y, f.origin.x + f.size.width, f.origin.y + f.size.height};
     for (List& l : mLists) {
         planFrame(l.quads, frame, kMaxQuadsPerDraw, mOnlyWhatShows, l.plan);
+    }
+    if (resolvePending(frame)) {
+        for (List& l : mLists) {
+            planFrame(l.quads, frame, kMaxQuadsPerDraw, mOnlyWhatShows, l.plan);
+        }
+    }
+    for (List& l : mLists) {
         mCounting.culled += l.plan.hidden;
     }
     const Plan& scene = mLists[0].plan;

@@ -71,8 +71,11 @@ class GLRenderer : public Renderer {
 
     GLRenderer(const Functions& gl) : mGl(gl) {}
     bool init(bool es, std::string& error);
-    void addQuad(const Region& region, Rect src, Rect local, const Affine& toWorld, Color color,
+    bool addQuad(const Region& region, Rect src, Rect local, const Affine& toWorld, Color color,
                  bool opaque);
+    void addImage(const ImageQuad& quad);
+    // Decodes the held pictures that show; true when quads changed.
+    bool resolvePending(const Box& frame);
     void setMapping(float shiftY);
     void drawPlan(const Plan& plan, size_t firstVertex);
     void drawSplitColumns(const Plan& plan, size_t firstVertex);
@@ -103,6 +106,14 @@ class GLRenderer : public Renderer {
     bool mScaleOnce = false;
     bool mToTarget = false;  // this frame goes through mTarget
     std::unique_ptr<ScaledTarget> mTarget;
+    // Quads of pictures not decoded yet, held as placeholders until the plan says whether
+    // they show.
+    struct Pending {
+        int list;
+        size_t index;
+        ImageQuad quad;
+    };
+    std::vector<Pending> mPending;
     std::vector<Vertex> mVertices;
     FrameStats mCounting;
     FrameStats mStats;

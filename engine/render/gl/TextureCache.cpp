@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "engine/render/gl/TextRaster.h"
 #include "engine/res/ResourceLog.h"
@@ -10,9 +11,17 @@ namespace engine::gl {
 namespace {
 constexpr int kPadding = 1;
 constexpr int kWhiteSize = 4;
+// Pixels of pictures decoded ahead placed per frame: two full screens.
+constexpr size_t kUploadBudget = 2 * 1280 * 720;
+
+int decoderThreads() {
+    unsigned cores = std::thread::hardware_concurrency();
+    return cores > 2 ? 2 : 1;  // the main thread keeps a core
+}
 }  // namespace
 
-TextureCache::TextureCache(const Functions& gl, int pageSize) : mGl(gl), mPageSize(pageSize) {
+TextureCache::TextureCache(const Functions& gl, int pageSize)
+    : mGl(gl), mPageSize(pageSize), mDecoder(std::make_unique<PictureDecoder>(decoderThreads())) {
     mGl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     Pixels white;
     white.width = white.height = kWhiteSize;
@@ -23,6 +32,7 @@ TextureCache::TextureCache(const Functions& gl, int pageSize) : mGl(gl), mPageSi
 }
 
 TextureCache::~TextureCache() {
+    mDecoder.reset();
     for (const auto* list : {&mPages, &mTextPages}) {
         for (const auto& p : *list) {
             mGl.DeleteTextures(1, &p.texture);
@@ -107,22 +117,30 @@ const Region& TextureCache::picture(const std::string& path) {
     if (it != mPictures.end()) {
         return it->second;
     }
+    std::optional<DecodedPicture> ahead = mDecoder->take(path);
+    return store(path, ahead ? std::move(*ahead) : decodeWithShape(path));
+}
+
+void TextureCache::prefetch(const std::string& path) {
+    if (!mPictures.count(path)) {
+        mDecoder->request(path);
+    }
+}
+
+const Region& TextureCache::store(const std::string& path, DecodedPicture decoded) {
     Region& r = mPictures[path];
-    Pixels px;
-    std::string error;
-    if (!decodePicture(path, px, error)) {
-        reportResourceError("picture " + path + ": cannot decode: " + error);
+    if (!decoded.error.empty()) {
+        reportResourceError("picture " + path + ": cannot decode: " + decoded.error);
         r = mWhite;
         r.failed = true;
         return r;
     }
-    PictureShape shape = analyseShape(px);
-    if (!place(mPages, px, r)) {
+    if (!place(mPages, decoded.pixels, r)) {
         r = mWhite;
         r.failed = true;
         return r;
     }
-    r.shape = shape;
+    r.shape = decoded.shape;
     return r;
 }
 
@@ -153,6 +171,18 @@ const Region& TextureCache::text(std::string_view text, std::string_view font, i
 }
 
 void TextureCache::beginFrame() {
+    size_t placed = 0;
+    while (placed < kUploadBudget) {
+        auto done = mDecoder->takeAnyFinished();
+        if (!done) {
+            break;
+        }
+        placed += done->second.pixels.rgba.size() / 4;
+        if (!mPictures.count(done->first)) {
+            store(done->first, std::move(done->second));
+        }
+    }
+
     if (!mTextOverflow) {
         return;
     }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/gl/GLFunctions.h"
+#include "engine/render/gl/PictureDecoder.h"
 #include "engine/render/gl/PictureShape.h"
 #include "engine/render/gl/PixelDecode.h"
 #include "engine/render/gl/SkylinePacker.h"
@@ -37,13 +39,21 @@ class TextureCache {
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Decodes and places the picture at its first use; a picture that fails to decode logs
-    // one line and gives the white spot.
+    // Places the picture at its first use, decoding it unless a prefetch has already; a
+    // picture that fails to decode logs one line and gives the white spot.
     const Region& picture(const std::string& path);
+    // The picture when it is already placed, without decoding it.
+    const Region* placed(const std::string& path) const {
+        auto it = mPictures.find(path);
+        return it == mPictures.end() ? nullptr : &it->second;
+    }
+    // Starts decoding a picture on a worker thread; beginFrame places a few of those done.
+    void prefetch(const std::string& path);
     const Region& text(std::string_view text, std::string_view font, int pixelSize,
                        TextRasteriser& rasteriser);
     const Region& white() const { return mWhite; }
-    // Between frames: forgets the text lines when their pages overflowed.
+    // Between frames: forgets the text lines when their pages overflowed, and places
+    // pictures decoded ahead, a few per frame so that no frame uploads them all.
     void beginFrame();
 
     int pageSize() const { return mPageSize; }
@@ -58,6 +68,7 @@ class TextureCache {
     GLuint createTexture(int w, int h, const void* rgba);
     bool place(std::vector<Page>& pages, const Pixels& px, Region& out);
     void upload(const Page& page, SkylinePacker::Place at, const Pixels& px);
+    const Region& store(const std::string& path, DecodedPicture decoded);
 
     const Functions& mGl;
     int mPageSize;
@@ -68,6 +79,7 @@ class TextureCache {
     std::unordered_map<std::string, Region> mTexts;
     Region mWhite;
     bool mTextOverflow = false;
+    std::unique_ptr<PictureDecoder> mDecoder;
 };
 
 }  // namespace engine::gl

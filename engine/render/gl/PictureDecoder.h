@@ -1,0 +1,58 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gl/PictureShape.h"
+#include "engine/render/gl/PixelDecode.h"
+
+namespace engine::gl {
+
+// A decoded picture, ready to be placed in GPU memory.
+struct DecodedPicture {
+    Pixels pixels;
+    PictureShape shape;
+    std::string error;  // empty when it decoded
+};
+
+// Decodes the same picture as decodePicture does, with its shape, on the caller's thread.
+DecodedPicture decodeWithShape(const std::string& path);
+
+// Decodes pictures on worker threads ahead of their first draw, so that a new screen's
+// pictures are ready when it first shows. GPU uploads stay with the caller.
+class PictureDecoder {
+  public:
+    explicit PictureDecoder(int threads);
+    ~PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    // Queues a picture unless it is queued or decoded already.
+    void request(const std::string& path);
+    bool requested(const std::string& path) const;
+    // The decoded picture, waiting for it when it is still queued or being decoded; nothing
+    // when it was never requested (or was taken already).
+    std::optional<DecodedPicture> take(const std::string& path);
+    // A picture that has finished, without waiting; nothing when none has.
+    std::optional<std::pair<std::string, DecodedPicture>> takeAnyFinished();
+
+  private:
+    void work();
+
+    mutable std::mutex mMutex;
+    std::condition_variable mWake;      // work queued, or stopping
+    std::condition_variable mFinished;  // a picture finished
+    std::deque<std::string> mQueue;
+    std::unordered_map<std::string, std::optional<DecodedPicture>> mJobs;  // empty: not done
+    std::vector<std::string> mDone;                                        // finished, in order
+    bool mStopping = false;
+    std::vector<std::thread> mThreads;
+};
+
+}  // namespace engine::gl
