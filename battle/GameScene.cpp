@@ -14,6 +14,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/store/SettingsStore.h"
 #include "title/GameLoadLayer.h"
+#include "title/LoadLayer.h"
 
 namespace {
 constexpr float kBgChangeSeconds = 120;
@@ -56,6 +57,7 @@ bool GameScene::init() {
     createSprite();
     addSprite();
     loadData();
+    LoadLayer::nameAhead();  // a battle ends in the hub
 
     scheduleUpdate();
     schedule([this](float) { changeGameBg(); }, kBgChangeSeconds, "changeGameBg");

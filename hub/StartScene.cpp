@@ -15,6 +15,7 @@
 #include "panels/HeroLayer.h"
 #include "panels/MainWeaponLayer.h"
 #include "panels/SkinLayer.h"
+#include "title/GameLoadLayer.h"
 #include "title/LoadLayer.h"
 
 namespace {
@@ -61,6 +62,7 @@ bool StartScene::init() {
         return false;
     }
     addNodes();
+    GameLoadLayer::nameAhead();  // the battle case leads to a battle
     scheduleUpdate();
     return true;
 }

@@ -5,6 +5,10 @@
 #include "engine/nodes/EditorNode.h"
 #include "engine/nodes/Timeline.h"
 
+namespace {
+constexpr const char* kFile = "gameloadlayer/zhandouqian/zhandouqian.csb";
+}  // namespace
+
 std::shared_ptr<GameLoadLayer> GameLoadLayer::create() {
     return engine::makeNode<GameLoadLayer>();
 }
@@ -16,10 +20,9 @@ bool GameLoadLayer::init() {
     mVisibleSize = engine::director().getVisibleSize();
     mOrigin = engine::director().getVisibleOrigin();
 
-    const char* file = "gameloadlayer/zhandouqian/zhandouqian.csb";
-    auto tree = engine::EditorNode::create(file);
+    auto tree = engine::EditorNode::create(kFile);
     tree->setPosition(mVisibleSize.width / 2, mVisibleSize.height / 2);
-    auto timeline = engine::Timeline::create(file);
+    auto timeline = engine::Timeline::create(kFile);
     timeline->setTag(1);
     engine::Timeline* raw = timeline.get();
     tree->runAction(std::move(timeline));
@@ -29,6 +32,10 @@ bool GameLoadLayer::init() {
 
     scheduleOnce([this](float) { loadFinish(); }, kSeconds, "loadFinish");
     return true;
+}
+
+void GameLoadLayer::nameAhead() {
+    engine::EditorNode::create(kFile);  // built and dropped: building names every picture
 }
 
 void GameLoadLayer::loadFinish() {

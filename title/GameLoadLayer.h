@@ -16,6 +16,9 @@ class GameLoadLayer : public engine::Layer {
 
     // Hands the end of the cover to the scene it covers.
     void loadFinish();
+    // Names the cover's pictures, so that a renderer can decode them while the screen that
+    // leads to a battle still shows: the battle's first frames show little else.
+    static void nameAhead();
 
   private:
     engine::Size mVisibleSize;

@@ -1,10 +1,20 @@
 #include "title/LoadLayer.h"
 
 #include <cstdio>
+#include <string>
 
 #include "common/LoadingHost.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/res/Picture.h"
+
+namespace {
+std::string coverPicture() {
+    char name[64];
+    std::snprintf(name, sizeof name, "loadlayer/loadbg-%d.png", 1);
+    return name;
+}
+}  // namespace
 
 std::shared_ptr<LoadLayer> LoadLayer::create() {
     return engine::makeNode<LoadLayer>();
@@ -17,15 +27,17 @@ bool LoadLayer::init() {
     mVisibleSize = engine::director().getVisibleSize();
     mOrigin = engine::director().getVisibleOrigin();
 
-    char name[64];
-    std::snprintf(name, sizeof name, "loadlayer/loadbg-%d.png", 1);
-    auto picture = engine::Sprite::create(name);
+    auto picture = engine::Sprite::create(coverPicture());
     // Fixed design coordinates: the picture is drawn for the 1280 x 720 design area.
     picture->setPosition(640, 360);
     addChild(picture, 1, 1);
 
     scheduleOnce([this](float) { loadFinish(); }, kSeconds, "loadFinish");
     return true;
+}
+
+void LoadLayer::nameAhead() {
+    engine::loadPicture(coverPicture());
 }
 
 void LoadLayer::loadFinish() {

@@ -16,6 +16,9 @@ class LoadLayer : public engine::Layer {
 
     // Hands the end of the cover to the scene it covers.
     void loadFinish();
+    // Names the cover's picture, so that a renderer can decode it while the screen that
+    // leads to a hub still shows: the hub's first frames show nothing else.
+    static void nameAhead();
 
   private:
     engine::Size mVisibleSize;

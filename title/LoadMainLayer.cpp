@@ -9,6 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
 #include "engine/nodes/Sprite.h"
+#include "title/LoadLayer.h"
 
 namespace {
 constexpr float kSplashSeconds = 2;
@@ -49,6 +50,7 @@ bool LoadMainLayer::init() {
                       "Transfiguration");
     screen::addSprite(*this, "gameloadscene/shadow.png", {w / 2, h / 2}, 1, "Shadow");
     screen::addSprite(*this, "db_sp.jpg", {w / 2, h / 2}, 10, "db_sp")->setScale(1.1f);
+    LoadLayer::nameAhead();  // Enter leads to the hub
 
     scheduleOnce([this](float) { removeDB(); }, kSplashSeconds, "removeDB");
     scheduleOnce([this](float) { loadFinish(); }, kSplashSeconds, "loadFinish");

@@ -198,6 +198,10 @@ void Director::render() {
     if (!mRenderer || !mView || !mRunning) {
         return;
     }
+    if (mDrawn.owner_before(mRunning) || mRunning.owner_before(mDrawn)) {
+        mDrawn = mRunning;
+        mRenderer->sceneChanged();
+    }
     mRenderer->beginFrame(*mView);
     Affine identity;
     if (auto* t = getTransition()) {

@@ -87,6 +87,7 @@ class Director {
     float mContentScale = 1;
     ScenePtr mRunning;
     ScenePtr mPending;
+    std::weak_ptr<Scene> mDrawn;  // the scene the renderer drew last
     std::deque<std::pair<int, bool>> mKeys;
     std::uint64_t mFrame = 0;
     bool mAnimating = true;

@@ -50,6 +50,9 @@ class Renderer {
     // draw them as they come.
     virtual void beginOutgoing(const TransitionScene& /*transition*/) {}
     virtual void endOutgoing() {}
+    // Before beginFrame, when the scene about to be drawn is not the one drawn last (a
+    // transition counts as a scene of its own).
+    virtual void sceneChanged() {}
 };
 
 }  // namespace engine

@@ -73,11 +73,14 @@ PictureResult findPicture(const std::string& fileName) {
         c.generation = files().generation();
     }
     if (auto it = c.byName.find(fileName); it != c.byName.end()) {
+        if (it->second.picture.path) {
+            pictureNamed(*it->second.picture.path);
+        }
         return it->second;
     }
     const PictureResult& r = c.byName.emplace(fileName, resolvePicture(fileName)).first->second;
     if (r.picture.path) {
-        announcePicture(*r.picture.path);
+        pictureResolved(*r.picture.path);
     }
     return r;
 }
@@ -118,6 +121,9 @@ namespace {
 Picture fromFrame(const SpriteFrame& frame) {
     Picture p;
     p.path = frame.texturePath;
+    if (p.path) {
+        pictureNamed(*p.path);
+    }
     p.rect = frame.rect;
     p.size = frame.sourceSize;
     // The offset moves the trimmed rectangle from the centre of the untrimmed size (y up).

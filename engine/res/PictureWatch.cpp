@@ -1,14 +1,12 @@
 #include "engine/res/PictureWatch.h"
 
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
 namespace {
 struct Watch {
     PictureWatcher watcher;
-    std::vector<std::string> seen;  // in order, for a watcher set later
-    std::unordered_set<std::string> known;
+    std::vector<std::string> resolved;  // in order, for a watcher set later
 };
 Watch& watch() {
     static Watch w;
@@ -20,17 +18,22 @@ void setPictureWatcher(PictureWatcher watcher) {
     Watch& w = watch();
     w.watcher = std::move(watcher);
     if (w.watcher) {
-        for (const auto& path : w.seen) {
+        for (const auto& path : w.resolved) {
             w.watcher(path);
         }
     }
 }
 
-void announcePicture(const std::string& path) {
+void pictureResolved(const std::string& path) {
     Watch& w = watch();
-    if (w.known.insert(path).second) {
-        w.seen.push_back(path);
+    w.resolved.push_back(path);
+    if (w.watcher) {
+        w.watcher(path);
     }
+}
+
+void pictureNamed(const std::string& path) {
+    Watch& w = watch();
     if (w.watcher) {
         w.watcher(path);
     }

@@ -5,12 +5,16 @@
 
 namespace engine {
 
-// Told the resolved path of each picture file the first time a name leads to it, which is
-// when a screen is built: a renderer starts decoding it then, ahead of its first draw.
+// Told the resolved path of a picture file each time a screen names it: a renderer starts
+// decoding it then, ahead of its first draw, and a screen can name the pictures of the one
+// that follows it before that one is built.
 using PictureWatcher = std::function<void(const std::string& path)>;
 
 // The watcher is told at once of every picture resolved before it was set. Null stops it.
 void setPictureWatcher(PictureWatcher watcher);
-void announcePicture(const std::string& path);
+// A path resolved for the first time: remembered for a watcher set later, and told.
+void pictureResolved(const std::string& path);
+// A path named again: told, when there is a watcher.
+void pictureNamed(const std::string& path);
 
 }  // namespace engine

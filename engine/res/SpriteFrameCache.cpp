@@ -1,7 +1,5 @@
 #include "engine/res/SpriteFrameCache.h"
 
-#include "engine/res/PictureWatch.h"
-
 #include <cmath>
 #include <cstdio>
 #include <pugixml.hpp>
@@ -9,6 +7,7 @@
 #include "engine/base/Number.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/ImageInfo.h"
+#include "engine/res/PictureWatch.h"
 #include "engine/res/ResourceLog.h"
 
 namespace engine {
@@ -256,9 +255,11 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile) {
         reportResourceError(parsed.error);
         return false;
     }
+    const std::string* told = nullptr;  // an atlas's frames share one picture
     for (auto& [name, frame] : parsed.frames) {
-        if (frame.texturePath) {
-            announcePicture(*frame.texturePath);
+        if (frame.texturePath && (!told || *told != *frame.texturePath)) {
+            pictureResolved(*frame.texturePath);
+            told = frame.texturePath.get();
         }
         mFrames.insert_or_assign(name, std::move(frame));
     }

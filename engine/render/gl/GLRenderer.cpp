@@ -270,7 +270,7 @@ bool GLRenderer::addQuad(const Region& region, Rect src, Rect local, const Affin
 }
 
 void GLRenderer::drawImage(const ImageQuad& q) {
-    if (q.file && !mTextures->placed(*q.file)) {
+    if (q.file && !mTextures->placed(*q.file, mCurrent == 0)) {
         // Not decoded yet: it is decoded now only if it shows (see resolvePending), so what
         // a cover hides goes on decoding off the main thread.
         ImageQuad held = q;
@@ -493,6 +493,17 @@ void GLRenderer::endFrame() {
     mGl.Enable(GL_BLEND);
     mBlending = true;
     mStats = mCounting;
+
+    if (mSceneChanged) {
+        mSceneChanged = false;
+        if (!mInTransition) {
+            mSwitchFrame = mTextures->frame();
+        }
+        mInTransition = mTransition != nullptr;
+        if (!mInTransition) {
+            mTextures->release(mSwitchFrame);
+        }
+    }
 }
 
 void GLRenderer::scaleToWindow() {

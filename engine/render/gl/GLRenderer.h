@@ -46,6 +46,9 @@ class GLRenderer : public Renderer {
     void endFrame() override;
     void beginOutgoing(const TransitionScene& transition) override;
     void endOutgoing() override;
+    // The screen left behind gives its textures up once the new one is drawn at rest: at
+    // once after a plain switch, at the end of a transition.
+    void sceneChanged() override { mSceneChanged = true; }
 
     const FrameStats& lastFrame() const { return mStats; }
     // Off: every quad is drawn as it came, blended, over a cleared frame (for comparisons).
@@ -114,6 +117,9 @@ class GLRenderer : public Renderer {
         ImageQuad quad;
     };
     std::vector<Pending> mPending;
+    bool mSceneChanged = false;
+    bool mInTransition = false;
+    std::uint64_t mSwitchFrame = 0;  // the first frame of the scene or transition
     std::vector<Vertex> mVertices;
     FrameStats mCounting;
     FrameStats mStats;

@@ -1,8 +1,16 @@
 #include "engine/render/gl/PictureDecoder.h"
 
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace engine::gl {
+namespace {
+constexpr int kMapAbove = 256 * 1024;
+constexpr int kWorkerNice = 10;
+}  // namespace
 
 DecodedPicture decodeWithShape(const std::string& path) {
     DecodedPicture d;
@@ -13,8 +21,16 @@ DecodedPicture decodeWithShape(const std::string& path) {
 }
 
 PictureDecoder::PictureDecoder(int threads) {
+    // Picture-sized blocks are mapped and unmapped rather than kept in each thread's heap,
+    // which would otherwise hold the largest pictures' worth for every worker for good.
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, kMapAbove);
+#endif
     for (int i = 0; i < std::max(1, threads); ++i) {
-        mThreads.emplace_back([this] { work(); });
+        mThreads.emplace_back([this] {
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+            work();
+        });
     }
 }
 
@@ -72,13 +88,17 @@ std::optional<DecodedPicture> PictureDecoder::take(const std::string& path) {
     return d;
 }
 
-std::optional<std::pair<std::string, DecodedPicture>> PictureDecoder::takeAnyFinished() {
+std::optional<std::pair<std::string, DecodedPicture>> PictureDecoder::takeAnyFinished(
+    std::size_t maxPixels) {
     std::lock_guard lock(mMutex);
-    if (mDone.empty()) {
+    auto done = std::find_if(mDone.begin(), mDone.end(), [&](const std::string& p) {
+        return mJobs.at(p)->pixels.rgba.size() / 4 <= maxPixels;
+    });
+    if (done == mDone.end()) {
         return std::nullopt;
     }
-    std::string path = std::move(mDone.front());
-    mDone.erase(mDone.begin());
+    std::string path = std::move(*done);
+    mDone.erase(done);
     auto it = mJobs.find(path);
     std::pair<std::string, DecodedPicture> out{path, std::move(*it->second)};
     mJobs.erase(it);

@@ -25,7 +25,9 @@ struct DecodedPicture {
 DecodedPicture decodeWithShape(const std::string& path);
 
 // Decodes pictures on worker threads ahead of their first draw, so that a new screen's
-// pictures are ready when it first shows. GPU uploads stay with the caller.
+// pictures are ready when it first shows. GPU uploads stay with the caller. The workers run
+// at a lower priority than the thread that draws, so that on a box with few cores they take
+// what the frames leave.
 class PictureDecoder {
   public:
     explicit PictureDecoder(int threads);
@@ -39,8 +41,9 @@ class PictureDecoder {
     // The decoded picture, waiting for it when it is still queued or being decoded; nothing
     // when it was never requested (or was taken already).
     std::optional<DecodedPicture> take(const std::string& path);
-    // A picture that has finished, without waiting; nothing when none has.
-    std::optional<std::pair<std::string, DecodedPicture>> takeAnyFinished();
+    // The oldest finished picture of at most `maxPixels`, without waiting; nothing when none
+    // has.
+    std::optional<std::pair<std::string, DecodedPicture>> takeAnyFinished(std::size_t maxPixels);
 
   private:
     void work();

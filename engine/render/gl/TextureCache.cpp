@@ -1,8 +1,8 @@
 #include "engine/render/gl/TextureCache.h"
 
+#include <sched.h>
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 #include "engine/render/gl/TextRaster.h"
 #include "engine/res/ResourceLog.h"
@@ -11,11 +11,10 @@ namespace engine::gl {
 namespace {
 constexpr int kPadding = 1;
 constexpr int kWhiteSize = 4;
-// Pixels of pictures decoded ahead placed per frame: two full screens.
-constexpr size_t kUploadBudget = 2 * 1280 * 720;
 
 int decoderThreads() {
-    unsigned cores = std::thread::hardware_concurrency();
+    cpu_set_t set;
+    int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
     return cores > 2 ? 2 : 1;  // the main thread keeps a core
 }
 }  // namespace
@@ -27,7 +26,7 @@ TextureCache::TextureCache(const Functions& gl, int pageSize)
     white.width = white.height = kWhiteSize;
     white.rgba.assign(kWhiteSize * kWhiteSize * 4, 255);
     white.opaque = true;
-    place(mPages, white, mWhite);
+    place(mPages, white, mWhite);  // its page's count keeps that page for good
     mWhite.solid = true;
 }
 
@@ -69,6 +68,7 @@ void TextureCache::upload(const Page& page, SkylinePacker::Place at, const Pixel
                         &px.rgba[(static_cast<size_t>(sy) * px.width + sx) * 4], 4);
         }
     }
+    mUploaded += px.rgba.size() / 4;
     mGl.BindTexture(GL_TEXTURE_2D, page.texture);
     mGl.TexSubImage2D(GL_TEXTURE_2D, 0, at.x - kPadding, at.y - kPadding, w, h, GL_RGBA,
                       GL_UNSIGNED_BYTE, buf.data());
@@ -81,6 +81,7 @@ bool TextureCache::place(std::vector<Page>& pages, const Pixels& px, Region& out
     int limit = mPageSize / 2;
     if (&pages == &mPages && (px.width > limit || px.height > limit)) {
         out.texture = createTexture(px.width, px.height, px.rgba.data());
+        mUploaded += px.rgba.size() / 4;
         mSingles.push_back(out.texture);
         out.x = out.y = 0;
         out.texWidth = static_cast<float>(px.width);
@@ -94,6 +95,7 @@ bool TextureCache::place(std::vector<Page>& pages, const Pixels& px, Region& out
         for (auto& page : pages) {
             if (auto at = page.packer.insert(px.width, px.height)) {
                 upload(page, *at, px);
+                ++page.pictures;
                 out.texture = page.texture;
                 out.x = static_cast<float>(at->x);
                 out.y = static_cast<float>(at->y);
@@ -115,10 +117,21 @@ bool TextureCache::place(std::vector<Page>& pages, const Pixels& px, Region& out
 const Region& TextureCache::picture(const std::string& path) {
     auto it = mPictures.find(path);
     if (it != mPictures.end()) {
-        return it->second;
+        return it->second.region;
     }
     std::optional<DecodedPicture> ahead = mDecoder->take(path);
     return store(path, ahead ? std::move(*ahead) : decodeWithShape(path));
+}
+
+const Region* TextureCache::placed(const std::string& path, bool atRest) {
+    auto it = mPictures.find(path);
+    if (it == mPictures.end()) {
+        return nullptr;
+    }
+    if (atRest) {
+        it->second.drawn = mFrame;
+    }
+    return &it->second.region;
 }
 
 void TextureCache::prefetch(const std::string& path) {
@@ -128,7 +141,9 @@ void TextureCache::prefetch(const std::string& path) {
 }
 
 const Region& TextureCache::store(const std::string& path, DecodedPicture decoded) {
-    Region& r = mPictures[path];
+    Entry& e = mPictures[path];
+    e.placedAt = mFrame;
+    Region& r = e.region;
     if (!decoded.error.empty()) {
         reportResourceError("picture " + path + ": cannot decode: " + decoded.error);
         r = mWhite;
@@ -142,6 +157,29 @@ const Region& TextureCache::store(const std::string& path, DecodedPicture decode
     }
     r.shape = decoded.shape;
     return r;
+}
+
+void TextureCache::release(std::uint64_t since) {
+    for (auto it = mPictures.begin(); it != mPictures.end();) {
+        const Entry& e = it->second;
+        // A picture that failed stays: it holds no texture, and its fault is told once.
+        if (e.region.failed || e.drawn >= since || e.placedAt + 1 >= since) {
+            ++it;
+            continue;
+        }
+        GLuint texture = e.region.texture;
+        if (auto single = std::find(mSingles.begin(), mSingles.end(), texture);
+            single != mSingles.end()) {
+            mGl.DeleteTextures(1, &texture);
+            mSingles.erase(single);
+        } else if (auto page = std::find_if(mPages.begin(), mPages.end(),
+                                            [&](const Page& p) { return p.texture == texture; });
+                   page != mPages.end() && --page->pictures == 0) {
+            mGl.DeleteTextures(1, &texture);
+            mPages.erase(page);
+        }
+        it = mPictures.erase(it);
+    }
 }
 
 const Region& TextureCache::text(std::string_view text, std::string_view font, int pixelSize,
@@ -171,13 +209,14 @@ const Region& TextureCache::text(std::string_view text, std::string_view font, i
 }
 
 void TextureCache::beginFrame() {
-    size_t placed = 0;
-    while (placed < kUploadBudget) {
-        auto done = mDecoder->takeAnyFinished();
+    ++mFrame;
+    mUploaded = 0;
+    while (mUploaded < kUploadPixels) {
+        auto done =
+            mDecoder->takeAnyFinished(mUploaded == 0 ? SIZE_MAX : kUploadPixels - mUploaded);
         if (!done) {
             break;
         }
-        placed += done->second.pixels.rgba.size() / 4;
         if (!mPictures.count(done->first)) {
             store(done->first, std::move(done->second));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,28 +43,42 @@ class TextureCache {
     // Places the picture at its first use, decoding it unless a prefetch has already; a
     // picture that fails to decode logs one line and gives the white spot.
     const Region& picture(const std::string& path);
-    // The picture when it is already placed, without decoding it.
-    const Region* placed(const std::string& path) const {
-        auto it = mPictures.find(path);
-        return it == mPictures.end() ? nullptr : &it->second;
-    }
+    // The picture when it is already placed, without decoding it. `atRest` marks it drawn
+    // by the scene at rest (not a transition's outgoing one) this frame.
+    const Region* placed(const std::string& path, bool atRest = false);
     // Starts decoding a picture on a worker thread; beginFrame places a few of those done.
     void prefetch(const std::string& path);
     const Region& text(std::string_view text, std::string_view font, int pixelSize,
                        TextRasteriser& rasteriser);
     const Region& white() const { return mWhite; }
-    // Between frames: forgets the text lines when their pages overflowed, and places
-    // pictures decoded ahead, a few per frame so that no frame uploads them all.
+    // Between frames: counts the frame, forgets the text lines when their pages overflowed,
+    // and places pictures decoded ahead, at most `kUploadPixels` per frame (a picture larger
+    // than that alone) so that no frame uploads a new screen's worth at once.
     void beginFrame();
+    static constexpr std::size_t kUploadPixels = 1280 * 720;
+    // Frees the textures of the pictures of a screen left behind: those not drawn at rest
+    // since frame `since`, nor placed from the frame before it on (which a new screen named
+    // while it was built). A page goes once none of its pictures is left.
+    void release(std::uint64_t since);
+    std::uint64_t frame() const { return mFrame; }
 
     int pageSize() const { return mPageSize; }
     int pictureTextures() const { return static_cast<int>(mPages.size() + mSingles.size()); }
     int textTextures() const { return static_cast<int>(mTextPages.size()); }
+    // Pictures placed and kept; pixels uploaded since the last beginFrame.
+    int pictures() const { return static_cast<int>(mPictures.size()); }
+    std::size_t uploadedThisFrame() const { return mUploaded; }
 
   private:
     struct Page {
         GLuint texture = 0;
         SkylinePacker packer;
+        int pictures = 0;  // placed and not released
+    };
+    struct Entry {
+        Region region;
+        std::uint64_t drawn = 0;  // the last frame it was drawn at rest
+        std::uint64_t placedAt = 0;
     };
     GLuint createTexture(int w, int h, const void* rgba);
     bool place(std::vector<Page>& pages, const Pixels& px, Region& out);
@@ -75,10 +90,12 @@ class TextureCache {
     std::vector<Page> mPages;
     std::vector<Page> mTextPages;
     std::vector<GLuint> mSingles;
-    std::unordered_map<std::string, Region> mPictures;
+    std::unordered_map<std::string, Entry> mPictures;
     std::unordered_map<std::string, Region> mTexts;
     Region mWhite;
     bool mTextOverflow = false;
+    std::uint64_t mFrame = 0;
+    std::size_t mUploaded = 0;
     std::unique_ptr<PictureDecoder> mDecoder;
 };
 
