@@ -32,6 +32,10 @@ void pictureResolved(const std::string& path) {
     }
 }
 
+void forgetResolvedPictures() {
+    watch().resolved.clear();
+}
+
 void pictureNamed(const std::string& path) {
     Watch& w = watch();
     if (w.watcher) {

@@ -16,5 +16,7 @@ void setPictureWatcher(PictureWatcher watcher);
 void pictureResolved(const std::string& path);
 // A path named again: told, when there is a watcher.
 void pictureNamed(const std::string& path);
+// Forgets the paths resolved so far (with the other resource caches).
+void forgetResolvedPictures();
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/res/CsbFile.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/ImageInfo.h"
+#include "engine/res/PictureWatch.h"
 #include "engine/res/SpriteFrameCache.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ void clearResourceCaches() {
     clearFontCache();
     clearCsbCache();
     files().forgetLookups();
+    forgetResolvedPictures();
 }
 
 }  // namespace engine

@@ -105,6 +105,11 @@ std::optional<std::pair<std::string, DecodedPicture>> PictureDecoder::takeAnyFin
     return out;
 }
 
+void PictureDecoder::waitIdle() {
+    std::unique_lock lock(mMutex);
+    mFinished.wait(lock, [&] { return mQueue.empty() && mBusy == 0; });
+}
+
 void PictureDecoder::work() {
     for (;;) {
         std::string path;
@@ -116,6 +121,7 @@ void PictureDecoder::work() {
             }
             path = std::move(mQueue.front());
             mQueue.pop_front();
+            ++mBusy;
         }
         DecodedPicture d = decodeWithShape(path);
         {
@@ -125,6 +131,7 @@ void PictureDecoder::work() {
                 it->second = std::move(d);
                 mDone.push_back(path);
             }
+            --mBusy;
         }
         mFinished.notify_all();
     }

@@ -41,6 +41,8 @@ class PictureDecoder {
     // The decoded picture, waiting for it when it is still queued or being decoded; nothing
     // when it was never requested (or was taken already).
     std::optional<DecodedPicture> take(const std::string& path);
+    // Waits until nothing is queued or being decoded.
+    void waitIdle();
     // The oldest finished picture of at most `maxPixels`, without waiting; nothing when none
     // has.
     std::optional<std::pair<std::string, DecodedPicture>> takeAnyFinished(std::size_t maxPixels);
@@ -51,6 +53,7 @@ class PictureDecoder {
     mutable std::mutex mMutex;
     std::condition_variable mWake;      // work queued, or stopping
     std::condition_variable mFinished;  // a picture finished
+    int mBusy = 0;                      // workers decoding
     std::deque<std::string> mQueue;
     std::unordered_map<std::string, std::optional<DecodedPicture>> mJobs;  // empty: not done
     std::vector<std::string> mDone;                                        // finished, in order

@@ -163,7 +163,7 @@ void TextureCache::release(std::uint64_t since) {
     for (auto it = mPictures.begin(); it != mPictures.end();) {
         const Entry& e = it->second;
         // A picture that failed stays: it holds no texture, and its fault is told once.
-        if (e.region.failed || e.drawn >= since || e.placedAt + 1 >= since) {
+        if (e.region.failed || e.drawn >= since || e.placedAt >= since) {
             ++it;
             continue;
         }

@@ -56,11 +56,14 @@ class TextureCache {
     // than that alone) so that no frame uploads a new screen's worth at once.
     void beginFrame();
     static constexpr std::size_t kUploadPixels = 1280 * 720;
-    // Frees the textures of the pictures of a screen left behind: those not drawn at rest
-    // since frame `since`, nor placed from the frame before it on (which a new screen named
-    // while it was built). A page goes once none of its pictures is left.
+    // Frees the textures of the pictures of a screen left behind: those neither drawn at
+    // rest nor placed since frame `since` (a new screen's pictures, named while it was
+    // built, are placed from its first frame on). A page goes once none of its pictures is
+    // left.
     void release(std::uint64_t since);
     std::uint64_t frame() const { return mFrame; }
+    // Waits until every decode asked for is done (tests).
+    void waitForDecodes() { mDecoder->waitIdle(); }
 
     int pageSize() const { return mPageSize; }
     int pictureTextures() const { return static_cast<int>(mPages.size() + mSingles.size()); }

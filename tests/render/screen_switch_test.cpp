@@ -1,0 +1,150 @@
+// Across a scene switch: pictures named ahead are ready by their first draw, uploads are
+// spread over frames, and the textures of a screen left behind are freed.
+#include <gtest/gtest.h>
+
+#include "engine/director/Director.h"
+#include "engine/director/Transition.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/res/FileUtils.h"
+#include "engine/res/Picture.h"
+#include "engine/res/PictureWatch.h"
+#include "tests/render/GLTest.h"
+
+namespace render_test {
+namespace {
+
+using engine::gl::TextureCache;
+
+class ScreenSwitchTest : public GLTest {
+  protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        // As the desktop host does.
+        engine::setPictureWatcher(
+            [this](const std::string& path) { renderer().textures().prefetch(path); });
+    }
+    void TearDown() override {
+        engine::setPictureWatcher(nullptr);
+        GLTest::TearDown();
+    }
+    static engine::ScenePtr sceneOf(const std::vector<std::string>& files) {
+        auto scene = engine::Scene::create();
+        float x = 100;
+        for (const auto& f : files) {
+            auto s = engine::Sprite::create(f);
+            s->setPosition(x, 360);
+            x += 200;
+            scene->addChild(s);
+        }
+        return scene;
+    }
+    const engine::gl::Region* placed(const std::string& file) {
+        return renderer().textures().placed(engine::files().fullPathFor(file));
+    }
+    // Runs and draws frames.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::director().mainLoop();
+            draw();
+        }
+    }
+};
+
+TEST_F(ScreenSwitchTest, APictureNamedAheadIsPlacedBeforeItsFirstDraw) {
+    engine::director().runWithScene(sceneOf({"ball.png"}));
+    frames(1);
+    // The screen about to come names its picture; the frames in between leave time.
+    engine::loadPicture("panel.png");
+    ASSERT_EQ(placed("panel.png"), nullptr);
+    renderer().textures().waitForDecodes();
+    frames(1);
+    ASSERT_NE(placed("panel.png"), nullptr);
+
+    auto next = sceneOf({"panel.png"});
+    engine::director().replaceScene(next);
+    engine::director().mainLoop();
+    engine::gl::Pixels f = draw();
+    EXPECT_TRUE(near(pixelAt(f, 100, 360), Px{90 + 150 / 4, 40, 120 + 100 / 4}, 3));
+}
+
+TEST_F(ScreenSwitchTest, UploadsOfPicturesDecodedAheadAreSpreadOverFrames) {
+    engine::director().runWithScene(engine::Scene::create());
+    frames(1);
+    // Five of them are a screen's worth; bg.png alone is one.
+    const std::vector<std::string> files = {"bg.png",  "border.png", "panel.png", "ball.png",
+                                            "bar.png", "green.png",  "blue.png"};
+    for (const auto& f : files) {
+        engine::loadPicture(f);
+    }
+    renderer().textures().waitForDecodes();
+    TextureCache& tc = renderer().textures();
+    int frameCount = 0;
+    std::size_t total = 0;
+    while (tc.pictures() < static_cast<int>(files.size()) && frameCount < 20) {
+        frames(1);
+        ++frameCount;
+        EXPECT_LE(tc.uploadedThisFrame(), TextureCache::kUploadPixels) << "frame " << frameCount;
+        EXPECT_GT(tc.uploadedThisFrame(), 0u) << "frame " << frameCount;
+        total += tc.uploadedThisFrame();
+    }
+    EXPECT_EQ(tc.pictures(), static_cast<int>(files.size()));
+    // 1280 x 720, then 400 x 300 + 300 x 200 + the small ones.
+    EXPECT_EQ(frameCount, 2);
+    EXPECT_GT(total, TextureCache::kUploadPixels);
+}
+
+struct SwitchCase {
+    const char* name;
+    bool transition;
+};
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReleaseTest : public ScreenSwitchTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(ReleaseTest, TheOldScreensPicturesGoAndTheSharedOneStays) {
+    auto& d = engine::director();
+    d.runWithScene(sceneOf({"bg.png", "ball.png", "green.png"}));
+    frames(3);
+    int textures = renderer().textures().pictureTextures();
+    ASSERT_NE(placed("bg.png"), nullptr);  // a texture of its own
+
+    auto next = sceneOf({"green.png", "blue.png"});
+    if (GetParam().transition) {
+        d.replaceScene(engine::TransitionSplitCols::create(0.5, next));
+        frames(10);
+        ASSERT_NE(d.getTransition(), nullptr);
+        // The old scene still shows in the strips.
+        EXPECT_NE(placed("bg.png"), nullptr);
+        EXPECT_NE(placed("ball.png"), nullptr);
+        frames(40);
+        ASSERT_EQ(d.getTransition(), nullptr);
+    } else {
+        d.replaceScene(next);
+        frames(1);
+    }
+    EXPECT_EQ(placed("bg.png"), nullptr);
+    EXPECT_EQ(placed("ball.png"), nullptr);
+    EXPECT_NE(placed("green.png"), nullptr);
+    EXPECT_NE(placed("blue.png"), nullptr);
+    EXPECT_EQ(renderer().textures().pictureTextures(), textures - 1);
+    EXPECT_EQ(renderer().textures().pictures(), 2);
+
+    // A picture freed and shown again is decoded again and drawn as before.
+    d.replaceScene(sceneOf({"ball.png"}));
+    d.mainLoop();
+    engine::gl::Pixels f = draw();
+    engine::gl::Pixels ball;
+    std::string error;
+    ASSERT_TRUE(engine::gl::readPng(sFixtures + "/ball.png", ball, error)) << error;
+    EXPECT_TRUE(near(pixelAt(f, 100, 360), pixelAt(ball, 32, 32), 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ReleaseTest,
+                         ::testing::Values(SwitchCase{"Plain", false},
+                                           SwitchCase{"SplitColumns", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace render_test
