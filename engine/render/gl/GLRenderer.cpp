@@ -53,7 +53,10 @@ void main() {
 
 // Unsigned short indices (all ES 2.0 guarantees) reach 65536 vertices per draw.
 constexpr int kMaxQuadsPerDraw = 16384;
-constexpr int kPageSize = 2048;
+// Atlas pages small enough that a screen's last, part-filled page and the room of pictures
+// freed with a screen left behind cost little memory; text lines get wider, lower pages.
+constexpr int kPageSize = 1024;
+constexpr int kTextPageWidth = 2048;
 
 GLuint compile(const Functions& gl, GLenum type, const char* header, const char* body,
                std::string& error) {
@@ -135,7 +138,9 @@ bool GLRenderer::init(bool es, std::string& error) {
     GLint maxSize = 0;
     mGl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     setPictureSizeLimit(maxSize);  // larger headers are refused before any decoding
-    mTextures = std::make_unique<TextureCache>(mGl, std::min(kPageSize, std::max(maxSize, 256)));
+    maxSize = std::max(maxSize, 256);
+    mTextures = std::make_unique<TextureCache>(mGl, std::min(kPageSize, maxSize),
+                                               std::min(kTextPageWidth, maxSize));
     mTarget = std::make_unique<ScaledTarget>(mGl, es);
     return true;
 }
@@ -503,7 +508,9 @@ void GLRenderer::endFrame() {
         if (!mInTransition) {
             mTextures->release(mSwitchFrame);
         }
+        mTextures->hold(mInTransition);
     }
+    mTextures->endFrame();
 }
 
 void GLRenderer::scaleToWindow() {

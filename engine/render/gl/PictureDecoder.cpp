@@ -68,7 +68,7 @@ std::optional<DecodedPicture> PictureDecoder::take(const std::string& path) {
     if (it == mJobs.end()) {
         return std::nullopt;
     }
-    if (!it->second) {
+    while (!it->second) {
         // Still queued: decode it here rather than wait behind the others.
         auto queued = std::find(mQueue.begin(), mQueue.end(), path);
         if (queued != mQueue.end()) {
@@ -79,7 +79,7 @@ std::optional<DecodedPicture> PictureDecoder::take(const std::string& path) {
             mJobs.erase(path);
             return d;
         }
-        mFinished.wait(lock, [&] { return mJobs.at(path).has_value(); });
+        mFinished.wait(lock);  // being decoded; a pause may queue it again
         it = mJobs.find(path);
     }
     DecodedPicture d = std::move(*it->second);
@@ -107,7 +107,15 @@ std::optional<std::pair<std::string, DecodedPicture>> PictureDecoder::takeAnyFin
 
 void PictureDecoder::waitIdle() {
     std::unique_lock lock(mMutex);
-    mFinished.wait(lock, [&] { return mQueue.empty() && mBusy == 0; });
+    mFinished.wait(lock, [&] { return (mQueue.empty() || mPaused) && mBusy == 0; });
+}
+
+void PictureDecoder::setPaused(bool paused) {
+    {
+        std::lock_guard lock(mMutex);
+        mPaused = paused;
+    }
+    mWake.notify_all();
 }
 
 void PictureDecoder::work() {
@@ -115,7 +123,7 @@ void PictureDecoder::work() {
         std::string path;
         {
             std::unique_lock lock(mMutex);
-            mWake.wait(lock, [&] { return mStopping || !mQueue.empty(); });
+            mWake.wait(lock, [&] { return mStopping || (!mPaused && !mQueue.empty()); });
             if (mStopping) {
                 return;
             }
@@ -127,7 +135,10 @@ void PictureDecoder::work() {
         {
             std::lock_guard lock(mMutex);
             auto it = mJobs.find(path);
-            if (it != mJobs.end()) {
+            if (mPaused) {
+                // Not kept while paused: it is decoded again afterwards, first.
+                mQueue.push_front(std::move(path));
+            } else if (it != mJobs.end()) {
                 it->second = std::move(d);
                 mDone.push_back(path);
             }

@@ -41,8 +41,11 @@ class PictureDecoder {
     // The decoded picture, waiting for it when it is still queued or being decoded; nothing
     // when it was never requested (or was taken already).
     std::optional<DecodedPicture> take(const std::string& path);
-    // Waits until nothing is queued or being decoded.
+    // Waits until nothing is queued (or the queue is paused) and nothing is being decoded.
     void waitIdle();
+    // While paused, the workers start no new decode; take still decodes on the caller's
+    // thread.
+    void setPaused(bool paused);
     // The oldest finished picture of at most `maxPixels`, without waiting; nothing when none
     // has.
     std::optional<std::pair<std::string, DecodedPicture>> takeAnyFinished(std::size_t maxPixels);
@@ -58,6 +61,7 @@ class PictureDecoder {
     std::unordered_map<std::string, std::optional<DecodedPicture>> mJobs;  // empty: not done
     std::vector<std::string> mDone;                                        // finished, in order
     bool mStopping = false;
+    bool mPaused = false;
     std::vector<std::thread> mThreads;
 };
 

@@ -19,8 +19,11 @@ int decoderThreads() {
 }
 }  // namespace
 
-TextureCache::TextureCache(const Functions& gl, int pageSize)
-    : mGl(gl), mPageSize(pageSize), mDecoder(std::make_unique<PictureDecoder>(decoderThreads())) {
+TextureCache::TextureCache(const Functions& gl, int pageSize, int textPageWidth)
+    : mGl(gl),
+      mPageSize(pageSize),
+      mTextPageWidth(textPageWidth),
+      mDecoder(std::make_unique<PictureDecoder>(decoderThreads())) {
     mGl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     Pixels white;
     white.width = white.height = kWhiteSize;
@@ -88,7 +91,10 @@ bool TextureCache::place(std::vector<Page>& pages, const Pixels& px, Region& out
         out.texHeight = static_cast<float>(px.height);
         return true;
     }
-    if (px.width + 2 * kPadding > mPageSize || px.height + 2 * kPadding > mPageSize) {
+    const bool text = &pages == &mTextPages;
+    const int pageWidth = text ? mTextPageWidth : mPageSize;
+    const int pageHeight = text ? mTextPageWidth / 8 : mPageSize;
+    if (px.width + 2 * kPadding > pageWidth || px.height + 2 * kPadding > pageHeight) {
         return false;  // a line of text longer than a page is not drawn
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -99,16 +105,17 @@ bool TextureCache::place(std::vector<Page>& pages, const Pixels& px, Region& out
                 out.texture = page.texture;
                 out.x = static_cast<float>(at->x);
                 out.y = static_cast<float>(at->y);
-                out.texWidth = out.texHeight = static_cast<float>(mPageSize);
+                out.texWidth = static_cast<float>(pageWidth);
+                out.texHeight = static_cast<float>(pageHeight);
                 return true;
             }
         }
         if (attempt == 0) {
-            if (&pages == &mTextPages && !pages.empty()) {
+            if (text && !pages.empty()) {
                 mTextOverflow = true;
             }
-            pages.push_back({createTexture(mPageSize, mPageSize, nullptr),
-                             SkylinePacker(mPageSize, mPageSize, kPadding)});
+            pages.push_back({createTexture(pageWidth, pageHeight, nullptr),
+                             SkylinePacker(pageWidth, pageHeight, kPadding)});
         }
     }
     return false;
@@ -136,8 +143,15 @@ const Region* TextureCache::placed(const std::string& path, bool atRest) {
 
 void TextureCache::prefetch(const std::string& path) {
     if (!mPictures.count(path)) {
+        mAsked.push_back(path);
+    }
+}
+
+void TextureCache::endFrame() {
+    for (const auto& path : mAsked) {
         mDecoder->request(path);
     }
+    mAsked.clear();
 }
 
 const Region& TextureCache::store(const std::string& path, DecodedPicture decoded) {
@@ -180,6 +194,13 @@ void TextureCache::release(std::uint64_t since) {
         }
         it = mPictures.erase(it);
     }
+    // With only the white spot left, its page's room is free again; the spot, placed first
+    // into the empty page, takes the same place.
+    Page& first = mPages.front();
+    if (first.pictures == 1 && first.texture == mWhite.texture) {
+        first.packer.clear();
+        first.packer.insert(kWhiteSize, kWhiteSize);
+    }
 }
 
 const Region& TextureCache::text(std::string_view text, std::string_view font, int pixelSize,
@@ -211,7 +232,7 @@ const Region& TextureCache::text(std::string_view text, std::string_view font, i
 void TextureCache::beginFrame() {
     ++mFrame;
     mUploaded = 0;
-    while (mUploaded < kUploadPixels) {
+    while (!mHeld && mUploaded < kUploadPixels) {
         auto done =
             mDecoder->takeAnyFinished(mUploaded == 0 ? SIZE_MAX : kUploadPixels - mUploaded);
         if (!done) {

@@ -35,7 +35,9 @@ struct Region {
 // they fill up, since texts that change every second would otherwise fill the atlas.
 class TextureCache {
   public:
-    TextureCache(const Functions& gl, int pageSize);
+    // Picture pages are pageSize square; text pages textPageWidth wide, an eighth of
+    // that tall.
+    TextureCache(const Functions& gl, int pageSize, int textPageWidth);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -46,8 +48,11 @@ class TextureCache {
     // The picture when it is already placed, without decoding it. `atRest` marks it drawn
     // by the scene at rest (not a transition's outgoing one) this frame.
     const Region* placed(const std::string& path, bool atRest = false);
-    // Starts decoding a picture on a worker thread; beginFrame places a few of those done.
+    // Has a picture decoded on a worker thread, from the end of this frame on (by then it
+    // is known whether a transition holds the decodes back); beginFrame places a few of
+    // those done.
     void prefetch(const std::string& path);
+    void endFrame();
     const Region& text(std::string_view text, std::string_view font, int pixelSize,
                        TextRasteriser& rasteriser);
     const Region& white() const { return mWhite; }
@@ -62,8 +67,18 @@ class TextureCache {
     // left.
     void release(std::uint64_t since);
     std::uint64_t frame() const { return mFrame; }
+    // While held, nothing is decoded ahead or placed between frames: a transition shows two
+    // screens, and the new one's pictures under its cover can wait until the old one's have
+    // gone. A picture that shows is still decoded at its draw.
+    void hold(bool on) {
+        mHeld = on;
+        mDecoder->setPaused(on);
+    }
     // Waits until every decode asked for is done (tests).
-    void waitForDecodes() { mDecoder->waitIdle(); }
+    void waitForDecodes() {
+        endFrame();
+        mDecoder->waitIdle();
+    }
 
     int pageSize() const { return mPageSize; }
     int pictureTextures() const { return static_cast<int>(mPages.size() + mSingles.size()); }
@@ -90,6 +105,7 @@ class TextureCache {
 
     const Functions& mGl;
     int mPageSize;
+    int mTextPageWidth;
     std::vector<Page> mPages;
     std::vector<Page> mTextPages;
     std::vector<GLuint> mSingles;
@@ -98,6 +114,8 @@ class TextureCache {
     Region mWhite;
     bool mTextOverflow = false;
     std::uint64_t mFrame = 0;
+    bool mHeld = false;
+    std::vector<std::string> mAsked;  // prefetches of this frame
     std::size_t mUploaded = 0;
     std::unique_ptr<PictureDecoder> mDecoder;
 };
