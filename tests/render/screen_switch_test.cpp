@@ -93,6 +93,35 @@ TEST_F(ScreenSwitchTest, UploadsOfPicturesDecodedAheadAreSpreadOverFrames) {
     EXPECT_GT(total, TextureCache::kUploadPixels);
 }
 
+TEST_F(ScreenSwitchTest, WhileATransitionShowsTwoScreensTheNewOnesHiddenPicturesWait) {
+    auto& d = engine::director();
+    d.runWithScene(sceneOf({"ball.png"}));
+    frames(2);
+    // The new screen's panel is under its own cover.
+    auto next = engine::Scene::create();
+    auto under = engine::Sprite::create("panel.png");
+    under->setPosition(640, 360);
+    next->addChild(under);
+    auto cover = engine::Sprite::create("bg.png");
+    cover->setPosition(640, 360);
+    next->addChild(cover);
+    d.replaceScene(engine::TransitionSplitCols::create(0.5, next));
+    frames(2);
+    ASSERT_NE(d.getTransition(), nullptr);
+    renderer().textures().waitForDecodes();
+    frames(2);
+    EXPECT_NE(placed("bg.png"), nullptr);  // it shows: decoded at its draw
+    EXPECT_EQ(placed("panel.png"), nullptr);
+    EXPECT_NE(placed("ball.png"), nullptr);
+
+    frames(30);
+    ASSERT_EQ(d.getTransition(), nullptr);
+    renderer().textures().waitForDecodes();
+    frames(1);
+    EXPECT_NE(placed("panel.png"), nullptr);
+    EXPECT_EQ(placed("ball.png"), nullptr);
+}
+
 struct SwitchCase {
     const char* name;
     bool transition;

@@ -149,7 +149,9 @@ void TextureCache::prefetch(const std::string& path) {
 
 void TextureCache::endFrame() {
     for (const auto& path : mAsked) {
-        mDecoder->request(path);
+        if (!mPictures.count(path)) {  // not decoded at a draw since it was asked for
+            mDecoder->request(path);
+        }
     }
     mAsked.clear();
 }
