@@ -87,8 +87,9 @@ class RenderRun {
             return false;
         }
         renderer->setTextRasteriser(mRasteriser);
-        engine::setPictureWatcher(
-            [this](const std::string& path) { renderer->textures().prefetch(path); });
+        engine::setPictureWatcher([this](const std::string& path, bool ahead) {
+            renderer->textures().prefetch(path, ahead);
+        });
         return true;
     }
     ~RenderRun() {

@@ -1,5 +1,6 @@
-// Frame times across the scene switches of a player's way in: the title, Enter to the hub,
-// Enter to the battle; every frame is stepped and drawn as the desktop host does, back to
+// Frame times across the scene switches of a player's way in and back: the title, Enter to
+// the hub, Enter to the battle, and once its cover is gone, Back and Enter to the hub; every
+// frame is stepped and drawn as the desktop host does, back to
 // back. Prints the time from main's start and from the process's start (to the kernel's clock
 // tick) to the first title frame drawn, the worst frames around each switch, and the memory
 // resident. Pin it (taskset) on a shared machine.
@@ -80,12 +81,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     bench::RenderRun run;
-    if (!run.start(w, h, "3.5 tap ENTER\n9 tap ENTER\n", {"--run-for", "20"})) {
+    if (!run.start(w, h, "3.5 tap ENTER\n9 tap ENTER\n17 tap BACK\n18 tap ENTER\n",
+                   {"--run-for", "24"})) {
         return 1;
     }
     std::vector<Frame> frames;
     double firstFrame = -1, firstSinceStart = -1;
-    while (run.session.nextFrameTime() < 16) {
+    while (run.session.nextFrameTime() < 21) {
         double t0 = bench::nowSeconds();
         double at = run.session.nextFrameTime();
         if (!run.session.runFrame()) {

@@ -4,6 +4,7 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/EditorNode.h"
 #include "engine/nodes/Timeline.h"
+#include "engine/res/PictureWatch.h"
 
 namespace {
 constexpr const char* kFile = "gameloadlayer/zhandouqian/zhandouqian.csb";
@@ -35,6 +36,7 @@ bool GameLoadLayer::init() {
 }
 
 void GameLoadLayer::nameAhead() {
+    engine::NamingAhead ahead;
     engine::EditorNode::create(kFile);  // built and dropped: building names every picture
 }
 

@@ -7,6 +7,7 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/res/Picture.h"
+#include "engine/res/PictureWatch.h"
 
 namespace {
 std::string coverPicture() {
@@ -37,6 +38,7 @@ bool LoadLayer::init() {
 }
 
 void LoadLayer::nameAhead() {
+    engine::NamingAhead ahead;
     engine::loadPicture(coverPicture());
 }
 

@@ -7,6 +7,7 @@ namespace {
 struct Watch {
     PictureWatcher watcher;
     std::vector<std::string> resolved;  // in order, for a watcher set later
+    int ahead = 0;                      // NamingAhead scopes open
 };
 Watch& watch() {
     static Watch w;
@@ -19,7 +20,7 @@ void setPictureWatcher(PictureWatcher watcher) {
     w.watcher = std::move(watcher);
     if (w.watcher) {
         for (const auto& path : w.resolved) {
-            w.watcher(path);
+            w.watcher(path, false);
         }
     }
 }
@@ -28,7 +29,7 @@ void pictureResolved(const std::string& path) {
     Watch& w = watch();
     w.resolved.push_back(path);
     if (w.watcher) {
-        w.watcher(path);
+        w.watcher(path, w.ahead > 0);
     }
 }
 
@@ -39,8 +40,16 @@ void forgetResolvedPictures() {
 void pictureNamed(const std::string& path) {
     Watch& w = watch();
     if (w.watcher) {
-        w.watcher(path);
+        w.watcher(path, w.ahead > 0);
     }
+}
+
+NamingAhead::NamingAhead() {
+    ++watch().ahead;
+}
+
+NamingAhead::~NamingAhead() {
+    --watch().ahead;
 }
 
 }  // namespace engine

@@ -6,9 +6,9 @@
 namespace engine {
 
 // Told the resolved path of a picture file each time a screen names it: a renderer starts
-// decoding it then, ahead of its first draw, and a screen can name the pictures of the one
-// that follows it before that one is built.
-using PictureWatcher = std::function<void(const std::string& path)>;
+// decoding it then, ahead of its first draw. `ahead` is set for the pictures a screen names
+// for the one that follows it (see NamingAhead).
+using PictureWatcher = std::function<void(const std::string& path, bool ahead)>;
 
 // The watcher is told at once of every picture resolved before it was set. Null stops it.
 void setPictureWatcher(PictureWatcher watcher);
@@ -18,5 +18,15 @@ void pictureResolved(const std::string& path);
 void pictureNamed(const std::string& path);
 // Forgets the paths resolved so far (with the other resource caches).
 void forgetResolvedPictures();
+
+// While one lives, the pictures named are for a screen still to come, not for the one that
+// shows: a renderer keeps them through the switch that leaves the screen naming them.
+class NamingAhead {
+  public:
+    NamingAhead();
+    ~NamingAhead();
+    NamingAhead(const NamingAhead&) = delete;
+    NamingAhead& operator=(const NamingAhead&) = delete;
+};
 
 }  // namespace engine

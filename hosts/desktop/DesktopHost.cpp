@@ -159,8 +159,9 @@ bool startRenderer(Backends& backends, const Window& window, engine::gl::Functio
     const char* scaleOnce = std::getenv("TAVENOR_SCALE_ONCE");
     renderer.setScaleOnce(scaleOnce && std::strcmp(scaleOnce, "1") == 0);
     // Pictures start decoding when a screen is built, not at its first draw.
-    engine::setPictureWatcher(
-        [&renderer](const std::string& path) { renderer.textures().prefetch(path); });
+    engine::setPictureWatcher([&renderer](const std::string& path, bool ahead) {
+        renderer.textures().prefetch(path, ahead);
+    });
     engine::logTagged(engine::LogLevel::Info, "video", "video: %s on %s (%s)",
                       reinterpret_cast<const char*>(gl.GetString(GL_VERSION)),
                       reinterpret_cast<const char*>(gl.GetString(GL_RENDERER)),

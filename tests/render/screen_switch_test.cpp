@@ -20,8 +20,9 @@ class ScreenSwitchTest : public GLTest {
     void SetUp() override {
         GLTest::SetUp();
         // As the desktop host does.
-        engine::setPictureWatcher(
-            [this](const std::string& path) { renderer().textures().prefetch(path); });
+        engine::setPictureWatcher([this](const std::string& path, bool ahead) {
+            renderer().textures().prefetch(path, ahead);
+        });
     }
     void TearDown() override {
         engine::setPictureWatcher(nullptr);
@@ -120,6 +121,22 @@ TEST_F(ScreenSwitchTest, WhileATransitionShowsTwoScreensTheNewOnesHiddenPictures
     frames(1);
     EXPECT_NE(placed("panel.png"), nullptr);
     EXPECT_EQ(placed("ball.png"), nullptr);
+}
+
+TEST_F(ScreenSwitchTest, APictureNamedAheadForTheNextScreenIsKeptThroughTheSwitch) {
+    auto& d = engine::director();
+    d.runWithScene(sceneOf({"bg.png", "ball.png"}));
+    frames(3);
+    // The new screen names the cover of the one after it, which the old one drew.
+    d.replaceScene(sceneOf({"blue.png"}));
+    {
+        engine::NamingAhead ahead;
+        engine::loadPicture("ball.png");
+    }
+    frames(1);
+    EXPECT_EQ(placed("bg.png"), nullptr);
+    EXPECT_NE(placed("ball.png"), nullptr);
+    EXPECT_NE(placed("blue.png"), nullptr);
 }
 
 struct SwitchCase {

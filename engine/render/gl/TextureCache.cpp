@@ -141,9 +141,12 @@ const Region* TextureCache::placed(const std::string& path, bool atRest) {
     return &it->second.region;
 }
 
-void TextureCache::prefetch(const std::string& path) {
-    if (!mPictures.count(path)) {
+void TextureCache::prefetch(const std::string& path, bool ahead) {
+    auto it = mPictures.find(path);
+    if (it == mPictures.end()) {
         mAsked.push_back(path);
+    } else if (ahead) {
+        it->second.wanted = mFrame + 1;  // named in the step before that frame's draw
     }
 }
 
@@ -179,7 +182,7 @@ void TextureCache::release(std::uint64_t since) {
     for (auto it = mPictures.begin(); it != mPictures.end();) {
         const Entry& e = it->second;
         // A picture that failed stays: it holds no texture, and its fault is told once.
-        if (e.region.failed || e.drawn >= since || e.placedAt >= since) {
+        if (e.region.failed || e.drawn >= since || e.placedAt >= since || e.wanted >= since) {
             ++it;
             continue;
         }

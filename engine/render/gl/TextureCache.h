@@ -51,7 +51,8 @@ class TextureCache {
     // Has a picture decoded on a worker thread, from the end of this frame on (by then it
     // is known whether a transition holds the decodes back); beginFrame places a few of
     // those done.
-    void prefetch(const std::string& path);
+    // `ahead`: named by a screen for the one it leads to, so kept through the next release.
+    void prefetch(const std::string& path, bool ahead = false);
     void endFrame();
     const Region& text(std::string_view text, std::string_view font, int pixelSize,
                        TextRasteriser& rasteriser);
@@ -62,9 +63,9 @@ class TextureCache {
     void beginFrame();
     static constexpr std::size_t kUploadPixels = 1280 * 720;
     // Frees the textures of the pictures of a screen left behind: those neither drawn at
-    // rest nor placed since frame `since` (a new screen's pictures, named while it was
-    // built, are placed from its first frame on). A page goes once none of its pictures is
-    // left.
+    // rest, nor placed, nor named ahead since frame `since` (a new screen's pictures, named
+    // while it was built, are placed from its first frame on). A page goes once none of its
+    // pictures is left.
     void release(std::uint64_t since);
     std::uint64_t frame() const { return mFrame; }
     // While held, nothing is decoded ahead or placed between frames: a transition shows two
@@ -97,6 +98,7 @@ class TextureCache {
         Region region;
         std::uint64_t drawn = 0;  // the last frame it was drawn at rest
         std::uint64_t placedAt = 0;
+        std::uint64_t wanted = 0;  // the frame a screen named it ahead for
     };
     GLuint createTexture(int w, int h, const void* rgba);
     bool place(std::vector<Page>& pages, const Pixels& px, Region& out);
