@@ -2,8 +2,9 @@
 // the hub, Enter to the battle, and once its cover is gone, Back and Enter to the hub; every
 // frame is stepped and drawn as the desktop host does, back to
 // back. Prints the time from main's start and from the process's start (to the kernel's clock
-// tick) to the first title frame drawn, the worst frames around each switch, and the memory
-// resident. Pin it (taskset) on a shared machine.
+// tick) to the first title frame drawn, the worst frames around each switch with the most
+// memory resident until the next one, and the memory resident at the end. Pin it (taskset) on a
+// shared machine.
 
 #include <time.h>
 #include <unistd.h>
@@ -68,6 +69,7 @@ struct Frame {
     double ms;
     double stepMs;  // of which the step, the rest drawing
     std::string scene;
+    long peakKb;  // resident at most so far, read after the frame's timing
 };
 
 }  // namespace
@@ -103,8 +105,8 @@ int main(int argc, char** argv) {
             firstSinceStart = msSinceProcessStart();
         }
         auto scene = engine::director().getRunningScene();
-        frames.push_back(
-            {at, (t1 - t0) * 1000, (stepped - t0) * 1000, scene ? scene->className() : "none"});
+        frames.push_back({at, (t1 - t0) * 1000, (stepped - t0) * 1000,
+                          scene ? scene->className() : "none", statusKb("VmHWM:")});
     }
     std::printf(
         "%dx%d: first title frame %.1f ms after main's start, %.0f ms after the "
@@ -117,6 +119,12 @@ int main(int argc, char** argv) {
         }
         double worst = 0, worstAt = 0, worstStep = 0;
         int over = 0;
+        // The most resident from the start until the next switch (or the end).
+        size_t next = i + 1;
+        while (next < frames.size() && frames[next].scene == frames[next - 1].scene) {
+            ++next;
+        }
+        long peakKb = frames[next - 1].peakKb;
         for (const Frame& f : frames) {
             if (f.gameTime >= frames[i].gameTime - 1.2 && f.gameTime <= frames[i].gameTime + 1.2) {
                 over += f.ms > 33;
@@ -127,9 +135,9 @@ int main(int argc, char** argv) {
         }
         std::printf(
             "switch %s -> %s at %.2f s: worst frame %.1f ms (at %.2f s, %.1f ms of it "
-            "the step), %d over 33 ms\n",
+            "the step), %d over 33 ms; %ld MB resident at most until the next switch\n",
             frames[i - 1].scene.c_str(), frames[i].scene.c_str(), frames[i].gameTime, worst,
-            worstAt, worstStep, over);
+            worstAt, worstStep, over, peakKb / 1024);
     }
     std::vector<double> all;
     for (const Frame& f : frames) {
