@@ -1,6 +1,5 @@
 #include "engine/render/gl/TextureCache.h"
 
-#include <sched.h>
 #include <algorithm>
 #include <cstring>
 
@@ -11,19 +10,16 @@ namespace engine::gl {
 namespace {
 constexpr int kPadding = 1;
 constexpr int kWhiteSize = 4;
-
-int decoderThreads() {
-    cpu_set_t set;
-    int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
-    return cores > 2 ? 2 : 1;  // the main thread keeps a core
-}
+// One worker keeps up with the screens' covers, and a second one's pictures in flight cost
+// more memory than its speed saves at a switch.
+constexpr int kDecoderThreads = 1;
 }  // namespace
 
 TextureCache::TextureCache(const Functions& gl, int pageSize, int textPageWidth)
     : mGl(gl),
       mPageSize(pageSize),
       mTextPageWidth(textPageWidth),
-      mDecoder(std::make_unique<PictureDecoder>(decoderThreads())) {
+      mDecoder(std::make_unique<PictureDecoder>(kDecoderThreads)) {
     mGl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     Pixels white;
     white.width = white.height = kWhiteSize;
