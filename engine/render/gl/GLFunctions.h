@@ -78,4 +78,8 @@ struct Functions {
     bool hasFramebuffers() const;
 };
 
+// A new RGBA texture, linearly filtered and clamped at its edges: ES 2.0 allows a texture of
+// any size only unrepeated and without mipmaps. rgba may be null to leave it undefined.
+GLuint createTexture(const Functions& gl, int width, int height, const void* rgba);
+
 }  // namespace engine::gl

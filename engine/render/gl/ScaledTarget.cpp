@@ -62,15 +62,7 @@ bool ScaledTarget::prepare(int width, int height) {
         release();
         mWidth = width, mHeight = height;
         mBroken = false;
-        mGl.GenTextures(1, &mTexture);
-        mGl.BindTexture(GL_TEXTURE_2D, mTexture);
-        // ES 2.0 allows a texture of any size only unrepeated and without mipmaps.
-        mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        mGl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                       nullptr);
+        mTexture = createTexture(mGl, width, height, nullptr);
         mGl.GenFramebuffers(1, &mFramebuffer);
         mGl.BindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
         mGl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mTexture, 0);

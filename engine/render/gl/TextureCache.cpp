@@ -41,19 +41,6 @@ TextureCache::~TextureCache() {
     }
 }
 
-GLuint TextureCache::createTexture(int w, int h, const void* rgba) {
-    GLuint t = 0;
-    mGl.GenTextures(1, &t);
-    mGl.BindTexture(GL_TEXTURE_2D, t);
-    mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    // Non-power-of-two sizes on ES 2.0 need clamping and no mipmaps.
-    mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    mGl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    return t;
-}
-
 void TextureCache::upload(const Page& page, SkylinePacker::Place at, const Pixels& px) {
     // The picture with its edge pixels repeated once around it.
     int w = px.width + 2 * kPadding;
@@ -79,7 +66,7 @@ bool TextureCache::place(std::vector<Page>& pages, const Pixels& px, Region& out
     out.opaque = px.opaque;
     int limit = mPageSize / 2;
     if (&pages == &mPages && (px.width > limit || px.height > limit)) {
-        out.texture = createTexture(px.width, px.height, px.rgba.data());
+        out.texture = createTexture(mGl, px.width, px.height, px.rgba.data());
         mUploaded += px.rgba.size() / 4;
         mSingles.push_back(out.texture);
         out.x = out.y = 0;
@@ -110,7 +97,7 @@ bool TextureCache::place(std::vector<Page>& pages, const Pixels& px, Region& out
             if (text && !pages.empty()) {
                 mTextOverflow = true;
             }
-            pages.push_back({createTexture(pageWidth, pageHeight, nullptr),
+            pages.push_back({createTexture(mGl, pageWidth, pageHeight, nullptr),
                              SkylinePacker(pageWidth, pageHeight, kPadding)});
         }
     }

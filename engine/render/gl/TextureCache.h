@@ -100,7 +100,6 @@ class TextureCache {
         std::uint64_t placedAt = 0;
         std::uint64_t wanted = 0;  // the frame a screen named it ahead for
     };
-    GLuint createTexture(int w, int h, const void* rgba);
     bool place(std::vector<Page>& pages, const Pixels& px, Region& out);
     void upload(const Page& page, SkylinePacker::Place at, const Pixels& px);
     const Region& store(const std::string& path, DecodedPicture decoded);
