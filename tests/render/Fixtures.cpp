@@ -91,6 +91,8 @@ std::string writeFixtures() {
     });
     // One translucent colour, as a full-screen dim is drawn.
     picture(dir, "dim.png", 64, 64, [](int, int) { return Rgba{16, 16, 48, 160}; });
+    // A dim the size of the screen.
+    picture(dir, "wash.png", 1280, 720, [](int, int) { return Rgba{40, 80, 160, 128}; });
     picture(dir, "blue.png", 64, 64, [](int, int) { return solid(0, 0, 220); });
     picture(dir, "marker.png", 16, 16, [](int, int) { return solid(255, 0, 0); });
     // Four frames side by side, as a frame animation cuts them.

@@ -256,7 +256,9 @@ bool GLRenderer::addQuad(const Region& region, Rect src, Rect local, const Affin
     q.opaque = opaque;
     if (q.axisAligned) {
         if (color.a == 255) {
-            q.core = region.solid ? bb : texelsOnScreen(region.shape.core, src, local, m);
+            q.core = region.solid && region.opaque
+                         ? bb
+                         : texelsOnScreen(region.shape.core, src, local, m);
             q.core2 = texelsOnScreen(region.shape.core2, src, local, m);
         }
         if (color.a > 0) {
@@ -305,7 +307,7 @@ void GLRenderer::addImage(const ImageQuad& q) {
             c = Color{255, 0, 255, c.a};
         }
     }
-    bool opaque = c.a == 255 && (region->opaque || region->solid);
+    bool opaque = c.a == 255 && region->opaque;
     addQuad(*region, q.src, Rect(0, 0, q.src.size.width, q.src.size.height), q.toWorld, c, opaque);
 }
 

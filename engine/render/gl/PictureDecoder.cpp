@@ -16,6 +16,17 @@ DecodedPicture decodeWithShape(const std::string& path) {
     DecodedPicture d;
     if (decodePicture(path, d.pixels, d.error)) {
         d.shape = analyseShape(d.pixels);
+        if (d.shape.uniform) {
+            // A full-screen dim is one colour: a few texels of it draw the same picture, and
+            // neither its pixels in flight nor its texture take a screen's worth of memory.
+            Pixels spot;
+            spot.width = spot.height = kSpotSide;
+            spot.opaque = d.pixels.opaque;
+            for (int i = 0; i < kSpotSide * kSpotSide; ++i) {
+                spot.rgba.insert(spot.rgba.end(), d.shape.colour.begin(), d.shape.colour.end());
+            }
+            d.pixels = std::move(spot);
+        }
     }
     return d;
 }

@@ -16,10 +16,12 @@ namespace engine::gl {
 
 // A decoded picture, ready to be placed in GPU memory.
 struct DecodedPicture {
-    Pixels pixels;
+    Pixels pixels;  // a picture of one colour (shape.uniform): a kSpotSide square of it
     PictureShape shape;
     std::string error;  // empty when it decoded
 };
+
+inline constexpr int kSpotSide = 4;
 
 // Decodes the same picture as decodePicture does, with its shape, on the caller's thread.
 DecodedPicture decodeWithShape(const std::string& path);

@@ -158,6 +158,7 @@ const Region& TextureCache::store(const std::string& path, DecodedPicture decode
         return r;
     }
     r.shape = decoded.shape;
+    r.solid = decoded.shape.uniform;  // drawn from the spot's middle, at any size
     return r;
 }
 

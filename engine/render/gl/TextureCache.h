@@ -24,7 +24,7 @@ struct Region {
     float texWidth = 1, texHeight = 1;
     int width = 0, height = 0;
     bool opaque = false;  // no pixel lets anything below show through
-    bool solid = false;   // a plain white spot: any source rectangle samples its centre
+    bool solid = false;   // a spot of one colour: any source rectangle samples its middle
     bool failed = false;  // the file would not decode: drawn as the placeholder box
     PictureShape shape;   // pictures only, in the picture's own texels
 };
