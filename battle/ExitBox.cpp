@@ -1,9 +1,9 @@
 #include <string>
+#include <vector>
 
 #include "battle/GameScene.h"
 #include "common/ScreenHelpers.h"
 #include "common/TwoButtonBox.h"
-#include "engine/nodes/Sprite.h"
 
 namespace {
 constexpr box::TwoButtonBox kExitBox({
@@ -22,17 +22,34 @@ constexpr box::TwoButtonBox kExitBox({
      {{"continuebtn.png", "exitbtn.png", "exitcase.png"},
       {"continuebtn.png", "exitbtn_1.png", "exitcase_1.png"}}},
 });
+
+// The box shows a hero still locked, drawn at random.
+std::string lockedHeroPicture(int hero) {
+    return "exitbox_" + std::to_string(hero) + "_1.png";
+}
 }  // namespace
+
+void GameScene::nameExitBox() const {
+    // A hero bought during the battle stays owned: the heroes locked now are all it may show.
+    std::vector<std::string> pictures;
+    for (int hero = 0; hero < battle::kHeroCount; ++hero) {
+        if (!mHeroState[hero]) {
+            pictures.push_back(lockedHeroPicture(hero));
+        }
+    }
+    if (pictures.empty()) {
+        pictures.emplace_back(kExitBox.look().picture);
+    }
+    kExitBox.nameAhead(pictures);
+}
 
 void GameScene::showExitBox() {
     mRunning = false;
     mExitBoxShown = true;
-    engine::Sprite* picture = kExitBox.addBack(*this, mVisibleSize);
-    // With every hero owned the first picture stays.
+    // With every hero owned the look's picture stays.
     int hero = screen::drawLockedHero(mHeroState, mExitHeroList);
-    if (hero >= 0) {
-        picture->setTexture("exitbox_" + std::to_string(hero) + "_1.png");
-    }
+    std::string picture = hero >= 0 ? lockedHeroPicture(hero) : kExitBox.look().picture;
+    kExitBox.addBack(*this, mVisibleSize, picture.c_str());
     kExitBox.addFront(*this, mVisibleSize, 1);  // the frame starts on Exit
     exitBoxAction();
 }

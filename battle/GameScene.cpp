@@ -57,6 +57,7 @@ bool GameScene::init() {
     createSprite();
     addSprite();
     loadData();
+    nameExitBox();
     LoadLayer::nameAhead();  // a battle ends in the hub
 
     scheduleUpdate();

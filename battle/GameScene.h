@@ -160,6 +160,8 @@ class GameScene : public engine::Scene, public LoadingHost, public panels::Panel
     void clickNumber_1();
 
     // --- exit box ---
+    // Names the exit box's pictures, so that they are ready when Back first opens it.
+    void nameExitBox() const;
     void showExitBox();
     void hideExitBox();
     void exitBoxAction();

@@ -2,22 +2,43 @@
 
 #include "common/ScreenHelpers.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/res/Picture.h"
+#include "engine/res/PictureWatch.h"
 
 namespace box {
 
 namespace {
+constexpr const char* kDim = "translucent.png";
+
 engine::Vec2 fromMiddle(engine::Size visible, engine::Vec2 at) {
     return {visible.width / 2 + at.x, visible.height / 2 + at.y};
 }
 }  // namespace
 
-engine::Sprite* TwoButtonBox::addBack(engine::Node& parent, engine::Size visible) const {
+engine::Sprite* TwoButtonBox::addBack(engine::Node& parent, engine::Size visible,
+                                      const char* picture) const {
     if (mLook.dimName) {
-        screen::addSprite(parent, "translucent.png", fromMiddle(visible, {0, 0}), mLook.z,
-                          mLook.dimName);
+        screen::addSprite(parent, kDim, fromMiddle(visible, {0, 0}), mLook.z, mLook.dimName);
     }
-    return screen::addSprite(parent, mLook.picture, fromMiddle(visible, mLook.pictureAt), mLook.z,
-                             mLook.pictureName);
+    return screen::addSprite(parent, picture ? picture : mLook.picture,
+                             fromMiddle(visible, mLook.pictureAt), mLook.z, mLook.pictureName);
+}
+
+void TwoButtonBox::nameAhead(const std::vector<std::string>& pictures) const {
+    engine::NamingAhead ahead;
+    if (mLook.dimName) {
+        engine::loadPicture(kDim);
+    }
+    for (const auto& byCursor : mLook.looks) {
+        for (const ButtonLook& look : byCursor) {
+            for (const char* file : {look.left, look.right, look.frame}) {
+                engine::loadPicture(file);
+            }
+        }
+    }
+    for (const auto& file : pictures) {
+        engine::loadPicture(file);
+    }
 }
 
 void TwoButtonBox::addFront(engine::Node& parent, engine::Size visible, int cursor) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/math/Geometry.h"
 
 namespace engine {
@@ -42,8 +45,14 @@ class TwoButtonBox {
     explicit constexpr TwoButtonBox(const BoxLook& look) : mLook(look) {}
     const BoxLook& look() const { return mLook; }
 
-    // The dim layer and the box's picture; returns the picture for the caller's tweaks.
-    engine::Sprite* addBack(engine::Node& parent, engine::Size visible) const;
+    // The dim layer and the box's picture (`picture`, or the look's when null); returns the
+    // picture for the caller's tweaks.
+    engine::Sprite* addBack(engine::Node& parent, engine::Size visible,
+                            const char* picture = nullptr) const;
+    // Names what the box draws, for a renderer to have it ready and keep it through the switch
+    // under way: the dim, the buttons and the frame in every cursor and blink phase, and
+    // `pictures` (each picture the box may show).
+    void nameAhead(const std::vector<std::string>& pictures) const;
     // The buttons and the frame on the button `cursor`.
     void addFront(engine::Node& parent, engine::Size visible, int cursor) const;
     // Every node of the box, when it is there.

@@ -3,6 +3,7 @@
 #include "battle/KeyFixture.h"
 #include "common/SaveKeys.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/res/PictureWatch.h"
 
 namespace battle_test {
 namespace {
@@ -62,6 +63,50 @@ TEST_F(BattleKeysTest, ExitBoxPictureShowsALockedHero) {
         tap(key::kBack);
         EXPECT_EQ(picture(b, "ExitBox"), "exitbox_3_1.png");
         tap(key::kBack);
+    }
+}
+
+// What the exit box shows is named ahead when the battle is built, so that a renderer has it
+// ready at the first Back: the pictures of the heroes locked then, and no other hero's.
+TEST_F(BattleKeysTest, ExitBoxPicturesAreNamedAheadWhenTheBattleIsBuilt) {
+    for (int h : {0, 1, 2}) {
+        save::setHeroOwned(h, true);
+    }
+    std::set<std::string> ahead, atOpening;
+    bool opening = false;
+    // The box's pictures are the hub's too; the battle goes on moving its own meanwhile.
+    engine::setPictureWatcher([&](const std::string& path, bool isAhead) {
+        auto folder = path.rfind("/startscene/");
+        if (folder == std::string::npos) {
+            return;
+        }
+        std::string name = path.substr(folder + 12);
+        if (opening) {
+            atOpening.insert(name);
+        } else if (isAhead) {
+            ahead.insert(name);
+        }
+    });
+    GameScene& b = startPastCover();
+    for (int i = 0; i < 20; ++i) {
+        opening = true;
+        tap(key::kBack);
+        frames(12);  // a blink
+        opening = false;
+        tap(key::kBack);
+    }
+    engine::setPictureWatcher(nullptr);
+
+    EXPECT_FALSE(b.mExitBoxShown);
+    for (const auto& name : atOpening) {
+        EXPECT_EQ(ahead.count(name), 1u) << name << " shows but was not named ahead";
+    }
+    EXPECT_GE(atOpening.size(), 7u);  // the dim, the picture, two buttons and the frame, blinking
+    for (const char* locked : {"exitbox_3_1.png", "exitbox_4_1.png", "exitbox_5_1.png"}) {
+        EXPECT_EQ(ahead.count(locked), 1u) << locked;
+    }
+    for (const char* owned : {"exitbox_0_1.png", "exitbox_1_1.png", "exitbox_2_1.png"}) {
+        EXPECT_EQ(ahead.count(owned) + atOpening.count(owned), 0u) << owned;
     }
 }
 
