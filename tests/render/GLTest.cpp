@@ -120,6 +120,14 @@ Px pixelAt(const engine::gl::Pixels& p, int x, int y) {
            << e.g << ", " << e.b << ")";
 }
 
+int largestDifference(const engine::gl::Pixels& a, const engine::gl::Pixels& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i) {
+        most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
+    }
+    return most;
+}
+
 ::testing::AssertionResult matchesReference(const engine::gl::Pixels& frame,
                                             const std::string& name, int tolerance) {
     std::string path = std::string(TAVENOR_SOURCE_DIR) + "/tests/render/reference/" + name + ".png";

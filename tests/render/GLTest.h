@@ -46,6 +46,8 @@ struct Px {
 };
 Px pixelAt(const engine::gl::Pixels& p, int x, int y);
 ::testing::AssertionResult near(Px actual, Px expected, int tolerance = 8);
+// The largest difference of any channel of any pixel of two frames of one size.
+int largestDifference(const engine::gl::Pixels& a, const engine::gl::Pixels& b);
 
 // Compares with tests/render/reference/<name>.png within `tolerance` per channel. With
 // TAVENOR_UPDATE_REFERENCES=1 in the environment it writes the reference instead.

@@ -2,22 +2,12 @@
 // full-screen dim cost no fill, and the frame comes out as when every quad is drawn.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/director/Director.h"
 #include "tests/render/GLTest.h"
 #include "tests/render/TestScenes.h"
 
 namespace render_test {
 namespace {
-
-int largestDifference(const engine::gl::Pixels& a, const engine::gl::Pixels& b) {
-    int most = 0;
-    for (size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i) {
-        most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
-    }
-    return most;
-}
 
 class OverdrawTest : public GLTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 

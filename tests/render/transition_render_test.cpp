@@ -2,10 +2,13 @@
 // and down, uncovering the new scene.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/nodes/Sprite.h"
 #include "tests/render/GLTest.h"
+#include "tests/render/TestScenes.h"
 
 namespace render_test {
 namespace {
@@ -107,7 +110,47 @@ TEST_F(GLTest, StripsShowOnlyWhatWasOnScreen) {
     for (auto [x, y] : {std::pair{640, 100}, {200, 620}, {1080, 620}}) {
         EXPECT_TRUE(near(pixelAt(f, x, y), kNew, 3)) << "at " << x << ", " << y;
     }
+    EXPECT_GE(renderer().lastFrame().culled, 2);  // and they cost nothing
 }
+
+// Under the old scene's strips the new scene cannot show, so only the bands they have left
+// are drawn of it; the frame is the one every quad gives. By window size and frames into the
+// 1 s transition.
+class SplitColumnsCutTest : public GLTest,
+                            public ::testing::WithParamInterface<std::tuple<int, int, int>> {};
+
+TEST_P(SplitColumnsCutTest, TheNewSceneIsDrawnOnlyWhereTheStripsHaveLeft) {
+    auto [w, h, n] = GetParam();
+    openWindow(w, h);
+    auto& d = engine::director();
+    d.runWithScene(filled("bg.png", 1280, 720));
+    d.mainLoop();
+    d.replaceScene(engine::TransitionSplitCols::create(1.0, panelScreen()));
+    for (int i = 0; i <= n; ++i) {
+        d.mainLoop();
+    }
+    ASSERT_NE(d.getTransition(), nullptr);
+    float p = d.getTransition()->progress();
+    engine::gl::Pixels shown = draw();
+    engine::gl::FrameStats less = renderer().lastFrame();
+    renderer().setOnlyWhatShows(false);
+    engine::gl::Pixels all = draw();
+    renderer().setOnlyWhatShows(true);
+
+    ASSERT_EQ(shown.rgba.size(), all.rgba.size());
+    EXPECT_LE(largestDifference(shown, all), 2);
+    // The old scene counts once, and the new one (1.4 screens at rest) where it shows.
+    EXPECT_LT(less.screens, 1 + 1.5 * p) << "at " << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SplitColumnsCutTest,
+                         ::testing::Values(std::tuple{1280, 720, 15}, std::tuple{1024, 768, 30},
+                                           std::tuple{1920, 1080, 45}),
+                         [](const auto& info) {
+                             return std::to_string(std::get<0>(info.param)) + "x" +
+                                    std::to_string(std::get<1>(info.param)) + "_" +
+                                    std::to_string(std::get<2>(info.param)) + "frames";
+                         });
 
 }  // namespace
 }  // namespace render_test

@@ -57,6 +57,16 @@ std::uint8_t byte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
 }
 
+void addOccluder(std::vector<Box>& occluders, const Box& core, float frameArea) {
+    if (!core.empty() && core.area() >= kOccluderShare * frameArea &&
+        occluders.size() < kMaxOccluders) {
+        // Largest first: they take the most away in the fewest cuts.
+        auto at = std::find_if(occluders.begin(), occluders.end(),
+                               [&](const Box& o) { return o.area() < core.area(); });
+        occluders.insert(at, core);
+    }
+}
+
 struct Piece {
     Box box;
     bool whole;  // the quad as it came, corners and all
@@ -116,17 +126,23 @@ void emit(const PlanQuad& q, const Piece& p, const Fold& f, const Box& frame, si
 }  // namespace
 
 void planFrame(const std::vector<PlanQuad>& quads, const Box& frame, size_t maxPerBatch,
-               bool onlyWhatShows, Plan& out) {
+               bool onlyWhatShows, Plan& out, std::span<const Box> paintedOver) {
     out = Plan{};
     const size_t n = quads.size();
     out.shown.assign(n, 0);
     // Everything before the last part that hides the whole frame would be painted over.
     size_t start = 0;
-    for (size_t i = n; i-- > 0;) {
-        if (quads[i].core.contains(frame)) {
-            start = i;
-            out.coversFrame = true;
-            break;
+    if (onlyWhatShows && std::any_of(paintedOver.begin(), paintedOver.end(),
+                                     [&](const Box& b) { return b.contains(frame); })) {
+        start = n;
+        out.coversFrame = true;
+    } else {
+        for (size_t i = n; i-- > 0;) {
+            if (quads[i].core.contains(frame)) {
+                start = i;
+                out.coversFrame = true;
+                break;
+            }
         }
     }
     out.hidden = static_cast<int>(start);
@@ -142,6 +158,9 @@ void planFrame(const std::vector<PlanQuad>& quads, const Box& frame, size_t maxP
     // From the top down: which washes apply to each quad, and which parts above hide it.
     const float frameArea = frame.area();
     std::vector<Box> occluders;
+    for (const Box& b : paintedOver) {
+        addOccluder(occluders, intersect(b, frame), frameArea);
+    }
     std::vector<Fold> folds(n);
     std::vector<std::vector<Piece>> kept(n);
     Fold fold;
@@ -199,13 +218,7 @@ void planFrame(const std::vector<PlanQuad>& quads, const Box& frame, size_t maxP
             }
         }
         for (const Box* core : {&q.core, &q.core2}) {
-            if (!core->empty() && core->area() >= kOccluderShare * frameArea &&
-                occluders.size() < kMaxOccluders) {
-                // Largest first: they take the most away in the fewest cuts.
-                auto at = std::find_if(occluders.begin(), occluders.end(),
-                                       [&](const Box& o) { return o.area() < core->area(); });
-                occluders.insert(at, *core);
-            }
+            addOccluder(occluders, *core, frameArea);
         }
     }
     // From the bottom up, in the order the scene gave.

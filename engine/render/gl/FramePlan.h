@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -65,8 +66,10 @@ struct Plan {
 };
 
 // With `onlyWhatShows` false every quad from the last one that hides the whole frame is drawn
-// as it came, blended, over a cleared frame (for comparisons).
+// as it came, blended, over a cleared frame (for comparisons). `paintedOver`: boxes that
+// something drawn after the list paints opaque (a transition's outgoing strips), hiding what
+// of the list lies under them.
 void planFrame(const std::vector<PlanQuad>& quads, const Box& frame, size_t maxQuadsPerBatch,
-               bool onlyWhatShows, Plan& out);
+               bool onlyWhatShows, Plan& out, std::span<const Box> paintedOver = {});
 
 }  // namespace engine::gl

@@ -230,8 +230,8 @@ bool GLRenderer::addQuad(const Region& region, Rect src, Rect local, const Affin
     }
     const Rect& f = mFrameInDesign;
     Box frame{f.origin.x, f.origin.y, f.origin.x + f.size.width, f.origin.y + f.size.height};
-    // The outgoing scene's strips move, so only the scene at rest is culled by position.
-    if (mCurrent == 0 && !bb.overlaps(frame)) {
+    // Off the frame it never shows: a transition's strips show only what lay inside it.
+    if (!bb.overlaps(frame)) {
         ++mCounting.culled;
         return false;
     }
@@ -333,7 +333,7 @@ bool GLRenderer::resolvePending(const Box& frame) {
             list.quads.pop_back();
             changed = true;
             if (!list.quads[p.index].core.empty()) {
-                planFrame(list.quads, frame, kMaxQuadsPerDraw, mOnlyWhatShows, list.plan);
+                planList(list, frame);
             }
         }
     }
@@ -412,38 +412,69 @@ void GLRenderer::drawPlan(const Plan& plan, size_t firstVertex) {
     }
 }
 
-void GLRenderer::drawSplitColumns(const Plan& plan, size_t firstVertex) {
+std::vector<GLRenderer::Strip> GLRenderer::splitColumns() const {
     // Each strip of the old picture slides off, alternately up and down, by the frame's
     // height over the transition, uncovering the new scene beneath.
     const int columns = TransitionSplitCols::kColumns;
     float travel = (mFrameHeight / mScale) * mTransition->progress();
-    mGl.Enable(GL_SCISSOR_TEST);
+    int shift = std::min(static_cast<int>(travel * mScale + 0.5f), mFrameHeight);
+    std::vector<Strip> strips;
     for (int c = 0; c < columns; ++c) {
         int x0 = mFrameWidth * c / columns;
         int x1 = mFrameWidth * (c + 1) / columns;
         // Only what was on screen slides: nodes parked off screen (a hub's waiting panels)
         // must not come into view with the strip.
         bool up = c % 2 == 0;
-        int shift = static_cast<int>(travel * mScale + 0.5f);
-        shift = std::min(shift, mFrameHeight);
-        mGl.Scissor(x0, up ? shift : 0, x1 - x0, mFrameHeight - shift);
-        setMapping(up ? travel : -travel);
+        strips.push_back(
+            {x0, up ? shift : 0, x1 - x0, mFrameHeight - shift, up ? travel : -travel});
+    }
+    return strips;
+}
+
+void GLRenderer::drawSplitColumns(const Plan& plan, size_t firstVertex) {
+    mGl.Enable(GL_SCISSOR_TEST);
+    for (const Strip& s : splitColumns()) {
+        mGl.Scissor(s.x, s.y, s.width, s.height);
+        setMapping(s.shiftY);
         drawPlan(plan, firstVertex);
     }
     mGl.Disable(GL_SCISSOR_TEST);
     setMapping(0);
 }
 
+void GLRenderer::planList(List& list, const Box& frame) {
+    planFrame(list.quads, frame, kMaxQuadsPerDraw, mOnlyWhatShows, list.plan, list.paintedOver);
+}
+
+void GLRenderer::planLists(const Box& frame) {
+    List& outgoing = mLists[1];
+    List& scene = mLists[0];
+    planList(outgoing, frame);
+    scene.paintedOver.clear();
+    // Where an outgoing strip lies, the old scene's opaque cover is all that shows: every
+    // pixel of the strip's rectangle samples inside it, since the strip is cut at the nearest
+    // pixel row to where the cover's edge has moved.
+    if (outgoing.plan.coversFrame && dynamic_cast<const TransitionSplitCols*>(mTransition)) {
+        auto design = [&](float px, float origin) { return (px - origin) / mScale; };
+        for (const Strip& s : splitColumns()) {
+            if (s.width > 0 && s.height > 0) {
+                scene.paintedOver.push_back(
+                    {design(static_cast<float>(s.x), mViewportOrigin.x),
+                     design(static_cast<float>(s.y), mViewportOrigin.y),
+                     design(static_cast<float>(s.x + s.width), mViewportOrigin.x),
+                     design(static_cast<float>(s.y + s.height), mViewportOrigin.y)});
+            }
+        }
+    }
+    planList(scene, frame);
+}
+
 void GLRenderer::endFrame() {
     const Rect& f = mFrameInDesign;
     Box frame{f.origin.x, f.origin.y, f.origin.x + f.size.width, f.origin.y + f.size.height};
-    for (List& l : mLists) {
-        planFrame(l.quads, frame, kMaxQuadsPerDraw, mOnlyWhatShows, l.plan);
-    }
+    planLists(frame);
     if (resolvePending(frame)) {
-        for (List& l : mLists) {
-            planFrame(l.quads, frame, kMaxQuadsPerDraw, mOnlyWhatShows, l.plan);
-        }
+        planLists(frame);
     }
     for (List& l : mLists) {
         mCounting.culled += l.plan.hidden;

@@ -70,6 +70,13 @@ class GLRenderer : public Renderer {
     struct List {
         std::vector<PlanQuad> quads;
         Plan plan;
+        std::vector<Box> paintedOver;  // by the outgoing scene's strips, drawn after it
+    };
+    // One strip of the split-columns transition, in frame pixels (GL rows, bottom first):
+    // where it is drawn, and how far the old scene is shifted up (down for a negative one).
+    struct Strip {
+        int x, y, width, height;
+        float shiftY;  // design units
     };
 
     GLRenderer(const Functions& gl) : mGl(gl) {}
@@ -82,6 +89,11 @@ class GLRenderer : public Renderer {
     void setMapping(float shiftY);
     void drawPlan(const Plan& plan, size_t firstVertex);
     void drawSplitColumns(const Plan& plan, size_t firstVertex);
+    std::vector<Strip> splitColumns() const;
+    // Plans both lists: the outgoing one first, since where its strips cover the frame the
+    // scene beneath is not drawn.
+    void planLists(const Box& frame);
+    void planList(List& list, const Box& frame);
     void scaleToWindow();
     void replayQuads(size_t quads);
 
