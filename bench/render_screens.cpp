@@ -5,7 +5,9 @@
 // texture scaled once to the window, to weigh that against drawing at the window's size.
 // The five are drawn in turn, frame after frame, and each gives its median. Each
 // screen runs in a child process of its own, on SDL's offscreen driver unless SDL_VIDEODRIVER says
-// otherwise. Pin it (taskset) on a shared machine.
+// otherwise. The "to battle" cases are frames of the split-columns transition from the hub,
+// held at 10 % and 50 % of the way. A second argument keeps only the screens whose name holds
+// it (for a profile of one). Pin it (taskset) on a shared machine.
 
 #include <sys/wait.h>
 
@@ -39,6 +41,8 @@ const std::vector<Screen> kScreens = {
     {"battle hero panel", {"--scene", "battle"}, "6 tap LEFT\n", 8.0},
     {"battle skin panel", {"--scene", "battle"}, "6 tap RIGHT\n", 8.0},
     {"battle exit box", {"--scene", "battle"}, "6 tap BACK\n", 8.0},
+    {"to battle, 10%", {"--scene", "hub"}, "3.2 tap ENTER\n", 3.32},
+    {"to battle, 50%", {"--scene", "hub"}, "3.2 tap ENTER\n", 3.72},
 };
 
 constexpr int kRepeats = 40;
@@ -121,11 +125,12 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         int w = 0, h = 0;
         if (std::sscanf(argv[1], "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) {
-            std::fprintf(stderr, "usage: %s [WxH]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [WxH [SCREEN]]\n", argv[0]);
             return 2;
         }
         sizes = {{w, h}};
     }
+    std::string only = argc > 2 ? argv[2] : "";
     std::printf(
         "%-20s %-9s  only what shows               | at design size | every quad as given"
         "           | references\n",
@@ -134,6 +139,9 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (auto [w, h] : sizes) {
         for (const Screen& screen : kScreens) {
+            if (std::string(screen.name).find(only) == std::string::npos) {
+                continue;
+            }
             pid_t child = fork();
             if (child == 0) {
                 std::_Exit(runScreen(screen, w, h));

@@ -1,10 +1,12 @@
 // Frame times across the scene switches of a player's way in and back: the title, Enter to
 // the hub, Enter to the battle, and once its cover is gone, Back and Enter to the hub; every
-// frame is stepped and drawn as the desktop host does, back to
-// back. Prints the time from main's start and from the process's start (to the kernel's clock
-// tick) to the first title frame drawn, the worst frames around each switch with the most
-// memory resident until the next one, and the memory resident at the end. Pin it (taskset) on a
-// shared machine.
+// frame is stepped and drawn as the desktop host does, back to back. Prints the time from
+// main's start and from the process's start (to the kernel's clock tick) to the first title
+// frame drawn, the worst frames around each switch with the most memory resident until the
+// next one, the frame the battle's exit box opens in, and the memory resident at the end.
+// With FRAMES_FILE=FILE in the environment it also writes every frame to FILE: game time, ms,
+// ms of the step, scene, MB resident and MB resident at most. Pin it (taskset) on a shared
+// machine.
 
 #include <time.h>
 #include <unistd.h>
@@ -64,12 +66,15 @@ double msSinceProcessStart() {
            startMs;
 }
 
+constexpr double kBack = 17;  // as in the script below
+
 struct Frame {
     double gameTime;
     double ms;
     double stepMs;  // of which the step, the rest drawing
     std::string scene;
     long peakKb;  // resident at most so far, read after the frame's timing
+    long rssKb;   // resident then
 };
 
 }  // namespace
@@ -106,7 +111,8 @@ int main(int argc, char** argv) {
         }
         auto scene = engine::director().getRunningScene();
         frames.push_back({at, (t1 - t0) * 1000, (stepped - t0) * 1000,
-                          scene ? scene->className() : "none", statusKb("VmHWM:")});
+                          scene ? scene->className() : "none", statusKb("VmHWM:"),
+                          statusKb("VmRSS:")});
     }
     std::printf(
         "%dx%d: first title frame %.1f ms after main's start, %.0f ms after the "
@@ -138,6 +144,26 @@ int main(int argc, char** argv) {
             "the step), %d over 33 ms; %ld MB resident at most until the next switch\n",
             frames[i - 1].scene.c_str(), frames[i].scene.c_str(), frames[i].gameTime, worst,
             worstAt, worstStep, over, peakKb / 1024);
+    }
+    // Back at 17 s opens the battle's exit box, a second before the switch back.
+    double box = 0;
+    for (const Frame& f : frames) {
+        if (f.gameTime >= kBack && f.gameTime < kBack + 0.1) {
+            box = std::max(box, f.ms);
+        }
+    }
+    std::printf("exit box opening at %.0f s: worst frame %.1f ms of the next 0.1 s\n", kBack, box);
+    if (const char* list = std::getenv("FRAMES_FILE")) {
+        FILE* out = std::fopen(list, "w");
+        if (!out) {
+            std::perror(list);
+            return 1;
+        }
+        for (const Frame& f : frames) {
+            std::fprintf(out, "%.3f %.2f %.2f %s %ld %ld\n", f.gameTime, f.ms, f.stepMs,
+                         f.scene.c_str(), f.rssKb / 1024, f.peakKb / 1024);
+        }
+        std::fclose(out);
     }
     std::vector<double> all;
     for (const Frame& f : frames) {
