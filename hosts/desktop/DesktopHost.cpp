@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/OpeningAudio.h"
 #include "engine/audio/platform/PlatformAudio.h"
 #include "engine/audio/sdl/SdlAudio.h"
 #include "engine/base/Log.h"
@@ -78,6 +79,7 @@ double secondsSince(Uint64 start) {
 struct Backends {
     std::unique_ptr<engine::gl::GLRenderer> renderer;
     Window* window = nullptr;
+    engine::OpeningAudio* music = nullptr;  // owned by the platform; null when muted
     ~Backends() {
         engine::setPictureWatcher(nullptr);
         engine::director().setRenderer(nullptr);
@@ -96,13 +98,19 @@ struct Backends {
     }
 };
 
+// The sound device, opening on a thread of its own while the GL driver loads and the first
+// frame is drawn: opening it, or failing to, can take a tenth of a second. Null when muted.
+std::unique_ptr<engine::OpeningAudio> startOpeningAudio(const host::Options& options) {
+    if (options.mute) {
+        return nullptr;
+    }
+    return std::make_unique<engine::OpeningAudio>([] { return engine::SdlAudio::open(); });
+}
+
 // The music, the system font and the platform services the game asks for.
-void installPlatform(const host::Options& options) {
-    std::unique_ptr<engine::SdlAudio> music;
+void installPlatform(const host::Options& options, std::unique_ptr<engine::OpeningAudio> music) {
     if (options.mute) {
         engine::logTagged(engine::LogLevel::Info, "audio", "audio: muted");
-    } else {
-        music = engine::SdlAudio::open();
     }
     const bool audible = music != nullptr;
     auto font = engine::SdlFont::create();
@@ -196,9 +204,17 @@ bool handleEvents(EventRouter& router, Window& window) {
 
 // The frame loop until the run ends: whole steps of game time, a drawing per display frame
 // (or, offscreen, back to back on game time), screenshots when due; false when one failed.
+// The music starts once the sound device has opened, after a frame and never before the
+// first, which then has the cores to itself.
 bool runFrames(const host::Options& options, host::Session& session, Window& window,
-               engine::gl::Functions& gl, engine::gl::GLRenderer& renderer, bool offscreen) {
+               engine::gl::Functions& gl, engine::gl::GLRenderer& renderer, bool offscreen,
+               engine::OpeningAudio* music) {
     auto& director = engine::director();
+    auto pollMusic = [music] {
+        if (music) {
+            music->poll();
+        }
+    };
     Screenshots shots(options.screenshots);
     StatsLine stats(options.stats);
     EventRouter router;
@@ -243,6 +259,7 @@ bool runFrames(const host::Options& options, host::Session& session, Window& win
         last = now;
         if (router.inBackground()) {
             clock.reset();
+            pollMusic();
             continue;
         }
         int steps = offscreen ? 1 : clock.advance(elapsed);
@@ -267,6 +284,7 @@ bool runFrames(const host::Options& options, host::Session& session, Window& win
             }
             deadline = std::max(deadline + period, SDL_GetPerformanceCounter());
         }
+        pollMusic();
     }
     session.finish();
     stats.tick(SDL_GetPerformanceCounter(), true);
@@ -289,6 +307,8 @@ int run(const host::Options& options) {
     host::installEndSignals();
     engine::gl::PlatformText text;  // outlives the renderer in backends
     Backends backends;
+    std::unique_ptr<engine::OpeningAudio> music = startOpeningAudio(options);
+    backends.music = music.get();
     // Loaded once for the whole run, so that the driver stays until the process ends.
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         std::fprintf(stderr, "tavenor: cannot load GL: %s\n", SDL_GetError());
@@ -302,7 +322,7 @@ int run(const host::Options& options) {
                           "video: no display, drawing offscreen without pacing");
     }
 
-    installPlatform(options);
+    installPlatform(options, std::move(music));
     std::string windowError;
     installWindowFactory(options, backends, windowError);
     host::Session session;
@@ -319,7 +339,9 @@ int run(const host::Options& options) {
     if (!startRenderer(backends, *window, gl, text)) {
         return 1;
     }
-    return runFrames(options, session, *window, gl, *backends.renderer, offscreen) ? 0 : 1;
+    return runFrames(options, session, *window, gl, *backends.renderer, offscreen, backends.music)
+               ? 0
+               : 1;
 }
 
 }  // namespace desktop

@@ -1,4 +1,5 @@
-// Background music: the null backend of headless runs and the sound-device one.
+// Background music: the null backend of headless runs, the sound-device one, and a device
+// still opening on a thread of its own.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,9 +7,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/audio/OpeningAudio.h"
 #include "engine/audio/null/NullAudio.h"
 #include "engine/audio/sdl/SdlAudio.h"
 #include "engine/base/Log.h"
@@ -110,6 +115,138 @@ TEST_F(AudioTest, NoSoundDeviceIsOneLineAndNoBackend) {
     EXPECT_EQ(engine::SdlAudio::open(), nullptr);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("audio: no sound device"), std::string::npos) << log[0];
+}
+
+// Opening the sound device on a thread: whatever the device, the same story once it is
+// settled, and a device that does not open is the one line of today.
+TEST_F(AudioTest, ADeviceOpenedOnAThreadPlaysAsOneOpenedAtOnce) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::OpeningAudio a([] { return engine::SdlAudio::open(); });
+    a.finishOpening();
+    playStopAndMiss(a);
+}
+
+TEST_F(AudioTest, ADeviceThatDoesNotOpenOnItsThreadIsOneLineAndSilence) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    engine::OpeningAudio a([] { return engine::SdlAudio::open(); });
+    a.finishOpening();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("audio: no sound device"), std::string::npos) << log[0];
+    playStopAndMiss(a);
+}
+
+// A backend that writes down what reaches it, and from which thread.
+class RecordingAudio : public engine::Audio {
+  public:
+    struct Calls {
+        std::vector<std::string> what;
+        std::vector<std::thread::id> threads;
+        bool destroyed = false;
+    };
+    explicit RecordingAudio(Calls& calls) : mCalls(calls) {}
+    ~RecordingAudio() override { mCalls.destroyed = true; }
+    void playBackgroundMusic(const std::string& file, bool loop) override {
+        record("play " + file + (loop ? " looping" : ""));
+        mFile = file;
+        mLoop = loop;
+    }
+    void stopBackgroundMusic() override {
+        record("stop");
+        mFile.clear();
+    }
+    bool isBackgroundMusicPlaying() const override { return !mFile.empty(); }
+    const std::string& backgroundMusic() const override { return mFile; }
+    bool isLooping() const override { return mLoop; }
+
+  private:
+    void record(std::string what) {
+        mCalls.what.push_back(std::move(what));
+        mCalls.threads.push_back(std::this_thread::get_id());
+    }
+    Calls& mCalls;
+    std::string mFile;
+    bool mLoop = false;
+};
+
+// The opening is held until the test lets it go.
+class OpeningAudioTest : public AudioTest {
+  protected:
+    engine::OpeningAudio::Opener heldOpening() {
+        return [this] {
+            opening.get_future().wait();
+            return std::make_unique<RecordingAudio>(calls);
+        };
+    }
+    std::promise<void> opening;
+    RecordingAudio::Calls calls;
+};
+
+struct Asked {
+    const char* name;
+    std::function<void(engine::Audio&)> ask;
+    std::vector<std::string> reaches;  // the backend, once it is taken in
+};
+
+TEST_F(OpeningAudioTest, WhatIsAskedWhileItOpensReachesTheBackendOnThePollingThread) {
+    const std::vector<Asked> cases = {
+        {"nothing", [](engine::Audio&) {}, {}},
+        {"play",
+         [](engine::Audio& a) { a.playBackgroundMusic("bg.wav", true); },
+         {"play bg.wav looping"}},
+        {"the last of two",
+         [](engine::Audio& a) {
+             a.playBackgroundMusic("bg.wav", true);
+             a.playBackgroundMusic("bg.wav", false);
+         },
+         {"play bg.wav"}},
+        {"play then stop",
+         [](engine::Audio& a) {
+             a.playBackgroundMusic("bg.wav", true);
+             a.stopBackgroundMusic();
+         },
+         {}},
+        {"a missing file",
+         [](engine::Audio& a) { a.playBackgroundMusic("nothere.mp3", true); },
+         {}},
+    };
+    for (const Asked& c : cases) {
+        SCOPED_TRACE(c.name);
+        opening = {};
+        calls = {};
+        log.clear();
+        {
+            engine::OpeningAudio a(heldOpening());
+            c.ask(a);
+            a.poll();  // still opening: returns at once, and nothing reaches the backend
+            EXPECT_TRUE(calls.what.empty());
+            const bool asked = a.isBackgroundMusicPlaying();
+            opening.set_value();
+            a.finishOpening();
+            EXPECT_EQ(calls.what, c.reaches);
+            for (std::thread::id t : calls.threads) {
+                EXPECT_EQ(t, std::this_thread::get_id());
+            }
+            EXPECT_EQ(a.isBackgroundMusicPlaying(), asked);
+            // Taken in, the backend hears every call at once.
+            a.stopBackgroundMusic();
+            EXPECT_EQ(calls.what.back(), "stop");
+        }
+        EXPECT_TRUE(calls.destroyed);
+        // A missing file is told once, when it is asked for.
+        EXPECT_EQ(log.size(), std::string(c.name) == "a missing file" ? 1u : 0u);
+    }
+}
+
+// Leaving before the device has opened (a window that failed, a quick --run-for) waits for
+// the opening and closes what it opened.
+TEST_F(OpeningAudioTest, LeavingWhileItOpensWaitsForItAndClosesTheBackend) {
+    auto a = std::make_unique<engine::OpeningAudio>(heldOpening());
+    a->playBackgroundMusic("bg.wav", true);
+    std::thread letGo([this] { opening.set_value(); });
+    a.reset();
+    letGo.join();
+    EXPECT_TRUE(calls.destroyed);
+    EXPECT_TRUE(calls.what.empty());  // never taken in, so never played
 }
 
 }  // namespace

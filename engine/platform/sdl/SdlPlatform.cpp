@@ -2,12 +2,11 @@
 
 #include <SDL_image.h>
 
-#include "engine/audio/sdl/SdlAudio.h"
 #include "engine/font/sdl/SdlFont.h"
 
 namespace engine {
 
-SdlPlatform::SdlPlatform(SdlFont* font, std::unique_ptr<SdlAudio> audio)
+SdlPlatform::SdlPlatform(SdlFont* font, std::unique_ptr<Audio> audio)
     : mFont(font), mAudio(std::move(audio)) {
     // The decoders load here, once, before worker threads decode pictures.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/audio/sdl/SdlAudio.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -14,8 +14,9 @@ class SdlFont;
 // missing (no font library, no sound device, --mute): then no text, or silence.
 class SdlPlatform : public FilePlatform {
   public:
-    // font stays owned by the font backend slot and must outlive this.
-    SdlPlatform(SdlFont* font, std::unique_ptr<SdlAudio> audio);
+    // font stays owned by the font backend slot and must outlive this; audio is the music's
+    // backend (SdlAudio, or one still opening).
+    SdlPlatform(SdlFont* font, std::unique_ptr<Audio> audio);
     ~SdlPlatform() override;
 
     bool decodePicture(std::string_view bytes, Bitmap& out, std::string& error) override;
@@ -27,7 +28,7 @@ class SdlPlatform : public FilePlatform {
 
   private:
     SdlFont* mFont;
-    std::unique_ptr<SdlAudio> mAudio;
+    std::unique_ptr<Audio> mAudio;
 };
 
 // SDL_image's PNG or JPEG decoder on bytes in memory, premultiplied.
