@@ -1,22 +1,17 @@
 // Frame times across the scene switches of a player's way in and back: the title, Enter to
 // the hub, Enter to the battle, and once its cover is gone, Back and Enter to the hub; every
-// frame is stepped and drawn as the desktop host does, back to back. Prints the time from
-// main's start and from the process's start (to the kernel's clock tick) to the first title
-// frame drawn, the worst frames around each switch with the most memory resident until the
-// next one, the frame the battle's exit box opens in, and the memory resident at the end.
-// With FRAMES_FILE=FILE in the environment it also writes every frame to FILE: game time, ms,
-// ms of the step, scene, MB resident and MB resident at most. Pin it (taskset) on a shared
-// machine.
-
-#include <time.h>
-#include <unistd.h>
+// frame is stepped and drawn as the desktop host does, back to back. Prints the worst frames
+// around each switch with the most memory resident until the next one, the frame the
+// battle's exit box opens in, and the memory resident at the end. With FRAMES_FILE=FILE in
+// the environment it also writes every frame to FILE: game time, ms, ms of the step, scene,
+// MB resident and MB resident at most. Pin it (taskset) on a shared machine. The time to the
+// first title frame is bench_startup's: this program is not the game's binary and starts no
+// sound device.
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,35 +32,6 @@ long statusKb(const char* key) {
     return -1;
 }
 
-// Milliseconds since this process began, from the start time the kernel keeps in clock ticks:
-// at most a tick short of the time since the fork, which comes a little before the exec. -1
-// when it cannot be read.
-double msSinceProcessStart() {
-    std::ifstream in("/proc/self/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    size_t after = stat.rfind(')');  // the command name may hold spaces
-    if (after == std::string::npos) {
-        return -1;
-    }
-    // Field 22 is the start time; field 3 follows the name.
-    std::istringstream fields(stat.substr(after + 2));
-    std::string field;
-    int index = 3;
-    while (index < 22 && fields >> field) {
-        ++index;
-    }
-    unsigned long long ticks = 0;
-    if (index != 22 || !(fields >> ticks)) {
-        return -1;
-    }
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    double startMs =
-        1000.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6 -
-           startMs;
-}
-
 constexpr double kBack = 17;  // as in the script below
 
 struct Frame {
@@ -80,7 +46,6 @@ struct Frame {
 }  // namespace
 
 int main(int argc, char** argv) {
-    double start = bench::nowSeconds();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     int w = 1280, h = 720;
     if (argc > 1 && (std::sscanf(argv[1], "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0)) {
@@ -93,7 +58,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<Frame> frames;
-    double firstFrame = -1, firstSinceStart = -1;
     while (run.session.nextFrameTime() < 21) {
         double t0 = bench::nowSeconds();
         double at = run.session.nextFrameTime();
@@ -105,19 +69,12 @@ int main(int argc, char** argv) {
         run.gl.Finish();
         run.window().swap();
         double t1 = bench::nowSeconds();
-        if (firstFrame < 0) {
-            firstFrame = (t1 - start) * 1000;
-            firstSinceStart = msSinceProcessStart();
-        }
         auto scene = engine::director().getRunningScene();
         frames.push_back({at, (t1 - t0) * 1000, (stepped - t0) * 1000,
                           scene ? scene->className() : "none", statusKb("VmHWM:"),
                           statusKb("VmRSS:")});
     }
-    std::printf(
-        "%dx%d: first title frame %.1f ms after main's start, %.0f ms after the "
-        "process's start\n",
-        w, h, firstFrame, firstSinceStart);
+    std::printf("%dx%d\n", w, h);
     // A switch is where the running scene's class changes; a second either side counts.
     for (size_t i = 1; i < frames.size(); ++i) {
         if (frames[i].scene == frames[i - 1].scene) {
