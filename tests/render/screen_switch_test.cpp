@@ -2,6 +2,8 @@
 // spread over frames, and the textures of a screen left behind are freed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/nodes/Sprite.h"
@@ -137,6 +139,35 @@ TEST_F(ScreenSwitchTest, APictureNamedAheadForTheNextScreenIsKeptThroughTheSwitc
     EXPECT_EQ(placed("bg.png"), nullptr);
     EXPECT_NE(placed("ball.png"), nullptr);
     EXPECT_NE(placed("blue.png"), nullptr);
+}
+
+// A screen-sized dim is slow to decode and shows on many screens: once decoded, its colour
+// is kept through the switch that frees it, and it is placed again without its file.
+TEST_F(ScreenSwitchTest, APictureOfOneColourIsNotDecodedAgainOnceItsScreenIsLeft) {
+    const std::string copy = sFixtures + "/wash_kept.png";
+    std::filesystem::copy_file(sFixtures + "/wash.png", copy);
+    auto dimmed = [] {
+        auto scene = sceneOf({"bg.png"});
+        auto dim = engine::Sprite::create("wash_kept.png");
+        dim->setPosition(320, 360);  // not the whole frame, so that it is drawn
+        scene->addChild(dim);
+        return scene;
+    };
+    auto& d = engine::director();
+    d.runWithScene(dimmed());
+    frames(2);
+    engine::gl::Pixels first = draw();
+    d.replaceScene(sceneOf({"ball.png"}));
+    frames(2);
+    EXPECT_EQ(placed("wash_kept.png"), nullptr);  // freed with its screen
+
+    std::filesystem::remove(copy);
+    d.replaceScene(dimmed());
+    frames(2);
+    engine::gl::Pixels again = draw();
+    ASSERT_NE(placed("wash_kept.png"), nullptr);
+    EXPECT_FALSE(placed("wash_kept.png")->failed);
+    EXPECT_LE(largestDifference(first, again), 2);
 }
 
 struct SwitchCase {

@@ -19,14 +19,19 @@ DecodedPicture decodeWithShape(const std::string& path) {
         if (d.shape.uniform) {
             // A full-screen dim is one colour: a few texels of it draw the same picture, and
             // neither its pixels in flight nor its texture take a screen's worth of memory.
-            Pixels spot;
-            spot.width = spot.height = kSpotSide;
-            spot.opaque = d.pixels.opaque;
-            for (int i = 0; i < kSpotSide * kSpotSide; ++i) {
-                spot.rgba.insert(spot.rgba.end(), d.shape.colour.begin(), d.shape.colour.end());
-            }
-            d.pixels = std::move(spot);
+            d = spotPicture(d.shape, d.pixels.opaque);
         }
+    }
+    return d;
+}
+
+DecodedPicture spotPicture(const PictureShape& shape, bool opaque) {
+    DecodedPicture d;
+    d.shape = shape;
+    d.pixels.width = d.pixels.height = kSpotSide;
+    d.pixels.opaque = opaque;
+    for (int i = 0; i < kSpotSide * kSpotSide; ++i) {
+        d.pixels.rgba.insert(d.pixels.rgba.end(), shape.colour.begin(), shape.colour.end());
     }
     return d;
 }

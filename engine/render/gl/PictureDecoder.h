@@ -25,6 +25,8 @@ inline constexpr int kSpotSide = 4;
 
 // Decodes the same picture as decodePicture does, with its shape, on the caller's thread.
 DecodedPicture decodeWithShape(const std::string& path);
+// A picture of one colour (shape.uniform) as it decodes: a kSpotSide square of the colour.
+DecodedPicture spotPicture(const PictureShape& shape, bool opaque);
 
 // Decodes pictures on worker threads ahead of their first draw, so that a new screen's
 // pictures are ready when it first shows. GPU uploads stay with the caller. The workers run

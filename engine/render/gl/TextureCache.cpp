@@ -109,6 +109,11 @@ const Region& TextureCache::picture(const std::string& path) {
     if (it != mPictures.end()) {
         return it->second.region;
     }
+    if (auto spot = mSpots.find(path); spot != mSpots.end()) {
+        DecodedPicture again = spotPicture(spot->second.shape, spot->second.opaque);
+        mSpots.erase(spot);
+        return store(path, std::move(again));
+    }
     std::optional<DecodedPicture> ahead = mDecoder->take(path);
     return store(path, ahead ? std::move(*ahead) : decodeWithShape(path));
 }
@@ -127,7 +132,9 @@ const Region* TextureCache::placed(const std::string& path, bool atRest) {
 void TextureCache::prefetch(const std::string& path, bool ahead) {
     auto it = mPictures.find(path);
     if (it == mPictures.end()) {
-        mAsked.push_back(path);
+        if (!mSpots.count(path)) {  // a spot is placed at its first draw, at no cost
+            mAsked.push_back(path);
+        }
     } else if (ahead) {
         it->second.wanted = mFrame + 1;  // named in the step before that frame's draw
     }
@@ -169,6 +176,9 @@ void TextureCache::release(std::uint64_t since) {
         if (e.region.failed || e.drawn >= since || e.placedAt >= since || e.wanted >= since) {
             ++it;
             continue;
+        }
+        if (e.region.solid) {
+            mSpots[it->first] = {e.region.shape, e.region.opaque};
         }
         GLuint texture = e.region.texture;
         if (auto single = std::find(mSingles.begin(), mSingles.end(), texture);

@@ -111,6 +111,14 @@ class TextureCache {
     std::vector<Page> mTextPages;
     std::vector<GLuint> mSingles;
     std::unordered_map<std::string, Entry> mPictures;
+    // Pictures of one colour released with a screen: what it takes to place them again
+    // without decoding them (a dim shows on many screens, and a screen-sized one is slow to
+    // decode).
+    struct Spot {
+        PictureShape shape;
+        bool opaque;
+    };
+    std::unordered_map<std::string, Spot> mSpots;
     std::unordered_map<std::string, Region> mTexts;
     Region mWhite;
     bool mTextOverflow = false;
