@@ -11,24 +11,46 @@
 namespace engine {
 namespace {
 
-bool toRgba(SDL_Surface* loaded, Bitmap& out, std::string& error) {
+// Pixels without a palette or a colour key (a JPEG, an RGB or RGBA PNG) are converted
+// straight into the bitmap; others go through a converted surface, which turns the key into
+// alpha. Going straight saves a picture-sized buffer and a pass over it.
+bool convert(SDL_Surface* loaded, std::uint8_t* rgba, std::string& error) {
+    const int w = loaded->w, h = loaded->h;
+    if (!loaded->format->palette && !SDL_HasColorKey(loaded)) {
+        SDL_LockSurface(loaded);
+        int rc = SDL_ConvertPixels(w, h, loaded->format->format, loaded->pixels, loaded->pitch,
+                                   SDL_PIXELFORMAT_RGBA32, rgba, w * 4);
+        SDL_UnlockSurface(loaded);
+        if (rc == 0) {
+            return true;
+        }
+    }
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
     if (!s) {
         error = SDL_GetError();
         return false;
     }
-    out.width = s->w;
-    out.height = s->h;
-    out.rgba.resize(static_cast<size_t>(s->w) * s->h * 4);
     SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        std::memcpy(out.rgba.data() + static_cast<size_t>(y) * s->w * 4,
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(rgba + static_cast<size_t>(y) * w * 4,
                     static_cast<const std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
-                    static_cast<size_t>(s->w) * 4);
+                    static_cast<size_t>(w) * 4);
     }
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
+    return true;
+}
+
+bool toRgba(SDL_Surface* loaded, Bitmap& out, std::string& error) {
+    out.width = loaded->w;
+    out.height = loaded->h;
+    out.rgba.resize(static_cast<size_t>(loaded->w) * loaded->h * 4);
+    bool ok = convert(loaded, out.rgba.data(), error);
+    SDL_FreeSurface(loaded);
+    if (!ok) {
+        out = Bitmap{};
+        return false;
+    }
     markOpaque(out);
     return true;
 }
