@@ -75,6 +75,9 @@ void writeThenDie(const std::string& path,
             _exit(3);  // not a file store
         }
         work(*store);
+        // Into the file's log, where a killed game leaves its last writes unless its
+        // writer had no time to copy them (the pending-writes tests kill it before that).
+        engine::flushForTest(*store, engine::FlushTo::Log);
         raise(SIGKILL);
         _exit(4);
     }

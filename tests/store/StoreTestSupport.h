@@ -52,7 +52,8 @@ void writeBytes(const std::string& path, const std::string& bytes);
 // Runs SQL on a database file through the sqlite3 command-line program.
 void runSql(const std::string& path, const std::string& sql);
 // Runs `work` on the store at `path` in a child process that is killed with SIGKILL as soon
-// as it returns, so nothing closes or checkpoints the store.
+// as its writer has copied the writes into the file's log, so nothing closes or checkpoints
+// the store.
 void writeThenDie(const std::string& path, const std::function<void(engine::SettingsStore&)>& work);
 // Names in `dir` that start with `prefix`, sorted.
 std::vector<std::string> namesStartingWith(const fs::path& dir, const std::string& prefix);

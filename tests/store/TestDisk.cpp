@@ -1,6 +1,8 @@
 #include "TestDisk.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace storetest {
 namespace {
@@ -23,9 +25,14 @@ int xClose(sqlite3_file* f) {
     return real(f)->pMethods->xClose(real(f));
 }
 int xRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 at) {
+    TestDisk::countCall();
     return real(f)->pMethods->xRead(real(f), buf, n, at);
 }
 int xWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
+    TestDisk::countCall();
+    while (TestDisk::stalled()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (TestDisk::full()) {
         return SQLITE_FULL;
     }
@@ -35,6 +42,7 @@ int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
     return real(f)->pMethods->xTruncate(real(f), size);
 }
 int xSync(sqlite3_file* f, int flags) {
+    TestDisk::countCall();
     TestDisk::countSync();
     return real(f)->pMethods->xSync(real(f), flags);
 }
@@ -42,6 +50,7 @@ int xFileSize(sqlite3_file* f, sqlite3_int64* size) {
     return real(f)->pMethods->xFileSize(real(f), size);
 }
 int xLock(sqlite3_file* f, int level) {
+    TestDisk::countCall();
     return real(f)->pMethods->xLock(real(f), level);
 }
 int xUnlock(sqlite3_file* f, int level) {
@@ -63,6 +72,7 @@ int xShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** o
     return real(f)->pMethods->xShmMap(real(f), region, size, extend, out);
 }
 int xShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    TestDisk::countCall();
     return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
 }
 void xShmBarrier(sqlite3_file* f) {
@@ -114,7 +124,9 @@ int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, i
 }  // namespace
 
 std::atomic<bool> TestDisk::full_{false};
+std::atomic<bool> TestDisk::stalled_{false};
 thread_local int TestDisk::syncs_ = 0;
+thread_local int TestDisk::calls_ = 0;
 
 TestDisk::TestDisk() {
     mReal = sqlite3_vfs_find(nullptr);
@@ -166,6 +178,7 @@ TestDisk::TestDisk() {
     mVfs.xGetSystemCall = nullptr;
     mVfs.xNextSystemCall = nullptr;
     full_.store(false);
+    stalled_.store(false);
     sqlite3_vfs_register(&mVfs, 1);
 }
 

@@ -1,5 +1,6 @@
-// A write the disk refused is written again later, even with the same value: the game keeps
-// playing from memory, and the file catches up as soon as the disk takes writes again.
+// A write the disk refused is tried again until the file takes it: the game keeps playing from
+// memory, the write waits among the pending ones, and the file catches up as soon as the disk
+// takes writes again, a batch whole.
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,9 @@ using storetest::LogCapture;
 class FailedWriteTest : public testing::Test {
   protected:
     std::unique_ptr<engine::SettingsStore> open() { return engine::openSqliteStore(path); }
-    // What a fresh start reads, once the store in the test is closed.
-    int storedInt(const char* key) { return open()->getInt(key, -1); }
+    // While the store in the test is open, a second one reads the file alone; once it is
+    // closed, this is what a fresh start reads.
+    int read(const char* key) { return open()->getInt(key, -1); }
 
     storetest::TempDir dir;
     std::string path = dir.file("save.db");
@@ -34,28 +36,32 @@ bool logged(const LogCapture& log, const std::string& text) {
     return false;
 }
 
-TEST_F(FailedWriteTest, SameValueWrittenAgainReachesTheFile) {
+TEST_F(FailedWriteTest, AWriteTheFileRefusedReachesItOnceTheDiskTakesWrites) {
     {
         auto store = open();
-        ASSERT_TRUE(engine::flushForTest(*store));
         store->setInt("GameGold", 100);
+        ASSERT_TRUE(engine::flushForTest(*store));
         LogCapture log;
         disk.fill(true);
         store->setInt("GameGold", 250);
+        ASSERT_TRUE(engine::flushForTest(*store));
         EXPECT_TRUE(logged(log, "cannot write GameGold")) << "the failure is logged";
         EXPECT_EQ(store->getInt("GameGold", 0), 250);  // play goes on from memory
+        EXPECT_EQ(read("GameGold"), 100);
+
         disk.fill(false);
-        store->setInt("GameGold", 250);
-        // Killed here, the value would have to be in the file already.
+        // Tried again with no other write.
         ASSERT_TRUE(engine::flushForTest(*store));
-        EXPECT_EQ(storedInt("GameGold"), 250);
+        EXPECT_EQ(read("GameGold"), 250);
+        EXPECT_TRUE(logged(log, "the save takes writes again"));
     }
-    EXPECT_EQ(storedInt("GameGold"), 250);
+    EXPECT_EQ(read("GameGold"), 250);
 }
 
-TEST_F(FailedWriteTest, FailedBatchIsWrittenWholeWithTheNextWrite) {
+TEST_F(FailedWriteTest, AFailedBatchReachesTheFileWhole) {
     auto store = open();
     store->setInt("GameGold", 3000);
+    ASSERT_TRUE(engine::flushForTest(*store));
     disk.fill(true);
     {
         // A purchase: the gold goes down and the skin is owned, or neither.
@@ -63,36 +69,44 @@ TEST_F(FailedWriteTest, FailedBatchIsWrittenWholeWithTheNextWrite) {
         store->setInt("GameGold", 2200);
         store->setBool("Skin_1_2", true);
     }
-    disk.fill(false);
-    EXPECT_EQ(storedInt("GameGold"), 3000);
-    EXPECT_EQ(storedInt("Skin_1_2"), -1);
+    ASSERT_TRUE(engine::flushForTest(*store));
+    EXPECT_EQ(read("GameGold"), 3000);
+    EXPECT_EQ(read("Skin_1_2"), -1);
 
-    store->setInt("NowDay", 23);  // any later write
-    EXPECT_EQ(storedInt("GameGold"), 2200);
+    disk.fill(false);
+    ASSERT_TRUE(engine::flushForTest(*store));
+    EXPECT_EQ(read("GameGold"), 2200);
     EXPECT_EQ(open()->getBool("Skin_1_2", false), true);
-    EXPECT_EQ(storedInt("NowDay"), 23);
 }
 
-TEST_F(FailedWriteTest, ValuesStillUnsavedAreWrittenAtClose) {
+TEST_F(FailedWriteTest, ValuesStillRefusedAreWrittenAtClose) {
     auto store = open();
     disk.fill(true);
     store->setInt("PartsAmount_3", 4);
     store->setInt("GameMission", 6);
+    ASSERT_TRUE(engine::flushForTest(*store));
     disk.fill(false);
     store.reset();
-    EXPECT_EQ(storedInt("PartsAmount_3"), 4);
-    EXPECT_EQ(storedInt("GameMission"), 6);
+    disk.fill(true);  // nothing is left for the next start to copy
+    EXPECT_EQ(read("PartsAmount_3"), 4);
+    EXPECT_EQ(read("GameMission"), 6);
 }
 
-TEST_F(FailedWriteTest, DiskStillFullAtCloseIsLogged) {
+TEST_F(FailedWriteTest, ADiskStillFullAtCloseKeepsTheWritesForTheNextStart) {
     auto store = open();
     disk.fill(true);
     store->setInt("GameMission", 6);
     LogCapture log;
     store.reset();
-    EXPECT_TRUE(logged(log, "closed with values not saved: 1, first \"GameMission\""));
+    EXPECT_TRUE(logged(log,
+                       "closed with writes not in the save yet: 1, first \"GameMission\": "
+                       "kept in " +
+                           path + ".pending for the next start"));
     disk.fill(false);
-    EXPECT_EQ(storedInt("GameMission"), -1);
+    auto next = open();
+    EXPECT_EQ(next->getInt("GameMission", -1), 6);
+    ASSERT_TRUE(engine::flushForTest(*next));
+    EXPECT_EQ(read("GameMission"), 6) << "the next start copies it into the file";
 }
 
 }  // namespace

@@ -235,14 +235,16 @@ TEST(StoreConnectionTest, IsDefensiveAndTrustsNoSchema) {
 
 namespace {
 
-// In play, writes are seconds apart, so each one comes after a finished checkpoint: the
-// write that starts the log over must not be the main thread's, as that one syncs.
-TEST(MainThreadSyncTest, WritesAfterAFinishedCheckpointNeverSync) {
+// In play, writes are seconds apart, so each one comes after a finished checkpoint, and the
+// write that starts the log over syncs. The main thread must never be the one that waits for
+// that, nor for the file's locks: it does not touch the file at all.
+TEST(MainThreadSyncTest, WritesNeverTouchTheFileOnTheMainThread) {
     storetest::TempDir dir;
     storetest::TestDisk disk;
     auto store = engine::openSqliteStore(dir.file("save.db"));
     ASSERT_TRUE(engine::flushForTest(*store));
     const int before = storetest::TestDisk::syncsOnThisThread();
+    const int calls = storetest::TestDisk::callsOnThisThread();
     for (int i = 0; i < 5; ++i) {
         store->setInt("GameGold", 100 + i);
         {
@@ -253,6 +255,8 @@ TEST(MainThreadSyncTest, WritesAfterAFinishedCheckpointNeverSync) {
         ASSERT_TRUE(engine::flushForTest(*store));
     }
     EXPECT_EQ(storetest::TestDisk::syncsOnThisThread(), before);
+    EXPECT_EQ(storetest::TestDisk::callsOnThisThread(), calls)
+        << "file calls made by the main thread's writes";
     // The checkpoints went on: the database file alone holds the writes.
     const std::string copy = dir.file("copy.db");
     std::filesystem::copy_file(dir.file("save.db"), copy);

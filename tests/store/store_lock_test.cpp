@@ -19,6 +19,8 @@ TEST(StoreLockTest, SecondStoreOnAHeldSaveReadsItAndWritesNothing) {
     auto first = engine::openSqliteStore(path, &inUse);
     EXPECT_FALSE(inUse);
     first->setInt("GameGold", 3000);
+    // A second copy reads the file, which holds what the first one's writer has copied.
+    ASSERT_TRUE(engine::flushForTest(*first, engine::FlushTo::Log));
 
     LogCapture log;
     auto second = engine::openSqliteStore(path, &inUse);

@@ -7,42 +7,23 @@
 #include "engine/base/Log.h"
 #include "engine/store/StoreValues.h"
 #include "engine/store/memory/MemoryStore.h"
-#include "engine/store/sqlite/Checkpointer.h"
+#include "engine/store/sqlite/PendingLog.h"
+#include "engine/store/sqlite/SaveWriter.h"
 #include "engine/store/sqlite/StoreFile.h"
 #include "engine/store/sqlite/StoreLock.h"
 
 namespace engine {
 namespace {
 
-using sqlite::Statement;
-
-// The statements of the write path, prepared once for the life of the connection.
-struct Writes {
-    Statement upsert;
-    Statement begin;
-    Statement commit;
-    Statement rollback;
-
-    explicit Writes(sqlite3* db)
-        : upsert(db,
-                 "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
-                 "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                 true),
-          begin(db, "BEGIN", true),
-          commit(db, "COMMIT", true),
-          rollback(db, "ROLLBACK", true) {}
-    bool ok() const { return upsert.ok() && begin.ok() && commit.ok() && rollback.ok(); }
-};
-
+// Every write goes into the pending log and returns; the writer thread puts it in the file.
 class SqliteStore final : public CachedStore {
   public:
-    SqliteStore(sqlite::StoreLock lock, sqlite::Db db, Writes writes, StoreValues values,
-                std::unique_ptr<sqlite::Checkpointer> checkpointer)
+    SqliteStore(sqlite::StoreLock lock, std::unique_ptr<sqlite::PendingLog> log,
+                std::unique_ptr<sqlite::SaveWriter> writer, StoreValues values)
         : CachedStore(std::move(values)),
           mLock(std::move(lock)),
-          mDb(std::move(db)),
-          mWrites(std::move(writes)),
-          mCheckpointer(std::move(checkpointer)) {}
+          mLog(std::move(log)),
+          mWriter(std::move(writer)) {}
 
     ~SqliteStore() override {
         if (mBatchDepth > 0) {
@@ -51,18 +32,27 @@ class SqliteStore final : public CachedStore {
             endBatch();
         }
         if (hasUnsaved()) {
-            // A last try for the values whose writes failed.
-            auto left = unsaved();
-            if (writeTogether(left)) {
-                noteWrite();
-            } else {
-                logTagged(LogLevel::Error, "store",
-                          "closed with values not saved: %zu, first \"%s\"", left.size(),
-                          left[0].key.c_str());
-            }
+            // A last try for the values a full log turned away.
+            placeTogether(unsaved());
         }
-        // The thread's last checkpoint runs before this connection closes.
-        mCheckpointer.reset();
+        // The writer copies what is left and runs a last checkpoint.
+        mWriter.reset();
+        std::uint64_t end = 0;
+        const auto left = mLog->unapplied(&end);
+        if (!left.empty() && !mLog->path().empty()) {
+            logTagged(LogLevel::Error, "store",
+                      "closed with writes not in the save yet: %zu, first \"%s\": kept in %s "
+                      "for the next start",
+                      left.size(), left[0].key.c_str(), mLog->path().c_str());
+        }
+        auto lost = unsaved();
+        if (mLog->path().empty()) {
+            lost.insert(lost.end(), left.begin(), left.end());
+        }
+        if (!lost.empty()) {
+            logTagged(LogLevel::Error, "store", "closed with values not saved: %zu, first \"%s\"",
+                      lost.size(), lost[0].key.c_str());
+        }
     }
 
     // Implements SettingsStore
@@ -71,8 +61,8 @@ class SqliteStore final : public CachedStore {
             return;
         }
         mBatchKeys.clear();
-        mBatchFailed = !check(mWrites.begin.run(), "begin a batch");
-        // Values whose writes failed earlier go with the batch.
+        mBatchFailed = false;
+        // Values a full log turned away earlier go with the batch.
         for (const auto& entry : unsaved()) {
             persist(entry.key, entry.type, entry.value);
         }
@@ -86,109 +76,82 @@ class SqliteStore final : public CachedStore {
         if (--mBatchDepth > 0) {
             return;
         }
-        if (mBatchFailed || !check(mWrites.commit.run(), "commit a batch")) {
+        if (mBatchFailed) {
             // All of the batch or nothing: a purchase must not keep half its writes. What
-            // was in it is written again with the next write.
-            mWrites.rollback.run();
+            // was in it is placed again with the next write.
+            mLog->dropUnpublished();
             for (const auto& key : mBatchKeys) {
                 markUnsaved(key);
             }
+            noteFull(*mBatchKeys.begin());
             return;
         }
+        published();
         for (const auto& key : mBatchKeys) {
             markSaved(key);
         }
-        noteWrite();
     }
 
-    void flush() {
-        if (mCheckpointer) {
-            mCheckpointer->flush();
-        }
-    }
+    void flush(bool checkpoint) { mWriter->flush(checkpoint); }
 
   protected:
     // Implements CachedStore
     bool persist(std::string_view key, StoreType type, double value) override {
         if (mBatchDepth > 0) {
-            // Once a statement of the batch failed, SQLite may have rolled the rest back:
-            // the following ones would commit one by one.
             mBatchKeys.emplace(key);
-            mBatchFailed = mBatchFailed || !upsert(key, type, value);
+            mBatchFailed = mBatchFailed || !mLog->append(key, type, value);
             return true;  // the end of the batch decides
         }
-        bool saved;
-        if (hasUnsaved()) {
-            auto entries = unsaved();
-            entries.push_back({std::string(key), type, value});
-            saved = writeTogether(entries);
-            if (saved) {
-                for (const auto& entry : entries) {
-                    markSaved(entry.key);
-                }
-            }
-        } else {
-            saved = upsert(key, type, value);
-        }
-        if (saved) {
-            noteWrite();
-        }
-        return saved;
-    }
-
-  private:
-    bool upsert(std::string_view key, StoreType type, double value) {
-        sqlite3_stmt* stmt = mWrites.upsert.get();
-        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(stmt, 2, storeTypeName(type), -1, SQLITE_STATIC);
-        sqlite3_bind_double(stmt, 3, value);
-        int rc = sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        return check(rc, "write", key);
-    }
-
-    // One transaction for all of them.
-    bool writeTogether(const std::vector<StoreEntry>& entries) {
-        if (!check(mWrites.begin.run(), "begin a write")) {
+        auto entries = unsaved();
+        entries.push_back({std::string(key), type, value});
+        if (!placeTogether(entries)) {
+            noteFull(key);
             return false;
         }
         for (const auto& entry : entries) {
-            if (!upsert(entry.key, entry.type, entry.value)) {
-                mWrites.rollback.run();
-                return false;
-            }
-        }
-        if (!check(mWrites.commit.run(), "commit")) {
-            mWrites.rollback.run();
-            return false;
+            markSaved(entry.key);
         }
         return true;
     }
 
-    bool check(int rc, const char* what, std::string_view key = {}) {
-        if (rc == SQLITE_DONE || rc == SQLITE_OK) {
-            return true;
+  private:
+    // One group: the file takes all of them or none.
+    bool placeTogether(const std::vector<StoreEntry>& entries) {
+        for (const auto& entry : entries) {
+            if (!mLog->append(entry.key, entry.type, entry.value)) {
+                mLog->dropUnpublished();
+                return false;
+            }
         }
-        std::string name(key);
-        logTagged(LogLevel::Error, "store", "cannot %s%s%s: %s", what, key.empty() ? "" : " ",
-                  name.c_str(), sqlite3_errmsg(mDb.get()));
-        return false;
+        published();
+        return true;
     }
 
-    void noteWrite() {
-        if (mCheckpointer) {
-            mCheckpointer->noteWrite();
-        }
+    void published() {
+        mLog->publish();
+        mWriter->noteWrite();
+        mFull = false;
     }
 
-    sqlite::StoreLock mLock;  // released once the connections are closed
-    sqlite::Db mDb;
-    Writes mWrites;
+    // The log fills only while the save refuses writes for long: say so once.
+    void noteFull(std::string_view key) {
+        if (!mFull) {
+            std::string name(key);
+            logTagged(LogLevel::Error, "store",
+                      "cannot write %s: the log of writes not yet in the save is full, so "
+                      "it is kept in memory until the save takes writes",
+                      name.c_str());
+        }
+        mFull = true;
+    }
+
+    sqlite::StoreLock mLock;  // released once the writer's connection is closed
+    std::unique_ptr<sqlite::PendingLog> mLog;
+    std::unique_ptr<sqlite::SaveWriter> mWriter;  // reads mLog
     int mBatchDepth = 0;
     std::set<std::string, std::less<>> mBatchKeys;  // written in the open batch
     bool mBatchFailed = false;
-    std::unique_ptr<sqlite::Checkpointer> mCheckpointer;
+    bool mFull = false;
 };
 
 }  // namespace
@@ -209,28 +172,37 @@ std::unique_ptr<SettingsStore> openSqliteStore(const std::string& path, bool* in
     if (!file.db) {
         return std::make_unique<MemoryStore>(std::move(file.values));
     }
-    Writes writes(file.db.get());
-    if (!writes.ok()) {
+    auto log = sqlite::PendingLog::open(path);
+    if (!log) {
         logTagged(LogLevel::Error, "store",
-                  "settings store %s: cannot prepare writes (%s): progress is kept in memory only",
-                  path.c_str(), sqlite3_errmsg(file.db.get()));
+                  "settings store %s: no memory for its pending writes: progress is kept in "
+                  "memory only",
+                  path.c_str());
         return std::make_unique<MemoryStore>(std::move(file.values));
     }
-    auto checkpointer = sqlite::Checkpointer::start(path);
-    if (!checkpointer) {
-        // Durable all the same, at the price of the occasional stall of an automatic checkpoint.
-        sqlite::runOnce(file.db.get(), "PRAGMA wal_autocheckpoint=1000");
+    // What an earlier run placed but had not copied yet was written all the same.
+    std::uint64_t end = 0;
+    for (const auto& entry : log->unapplied(&end)) {
+        file.values.set(entry.key, entry.type, entry.value);
     }
-    return std::make_unique<SqliteStore>(std::move(lock), std::move(file.db), std::move(writes),
-                                         std::move(file.values), std::move(checkpointer));
+    std::string why;
+    auto writer = sqlite::SaveWriter::start(file.db, *log, why);
+    if (!writer) {
+        logTagged(LogLevel::Error, "store",
+                  "settings store %s: cannot prepare writes (%s): progress is kept in memory only",
+                  path.c_str(), why.c_str());
+        return std::make_unique<MemoryStore>(std::move(file.values));
+    }
+    return std::make_unique<SqliteStore>(std::move(lock), std::move(log), std::move(writer),
+                                         std::move(file.values));
 }
 
-bool flushForTest(SettingsStore& store) {
+bool flushForTest(SettingsStore& store, FlushTo to) {
     auto* file = dynamic_cast<SqliteStore*>(&store);
     if (!file) {
         return false;
     }
-    file->flush();
+    file->flush(to == FlushTo::File);
     return true;
 }
 

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// The store kept in an SQLite file at `path`. Always returns a working store: a file that
+// The store kept in an SQLite file at `path`, with the writes it has not copied there yet
+// in "<path>.pending". Always returns a working store: a file that
 // is not a valid store is set aside as "<path>.corrupt-<UTC time>" and a fresh one made,
 // and when no file can be used at all the progress is kept in memory (both are logged).
 // The save is locked for the life of the store. When another process holds it, nothing is
@@ -23,8 +24,11 @@ constexpr std::uint64_t kStoreLogSizeLimit = 256 * 1024;
 // Creates the folder.
 std::string defaultStorePath();
 
-// Blocks until the store's checkpoint thread has copied every write made so far into the
-// database file and synced it. False when `store` is not a file store.
-bool flushForTest(SettingsStore& store);
+// Blocks until the store's writer thread has copied every write made so far into the
+// database file (or tried, when the file refuses it) and synced it; with FlushTo::Log, only
+// into the file's log, where a killed process leaves it. False when `store` is not a file
+// store.
+enum class FlushTo { Log, File };
+bool flushForTest(SettingsStore& store, FlushTo to = FlushTo::File);
 
 }  // namespace engine
