@@ -1,13 +1,16 @@
-// The cost of one settings write on the main thread while the checkpoint thread runs: back to
-// back, 2 ms apart, and at play pacing (200 ms and 2 s apart, where nearly every write comes
-// after a finished checkpoint) next to the old pattern, in which that write starts the log
-// over itself and syncs on the main thread.
+// The cost of one settings write on the main thread while the writer thread copies and
+// checkpoints: back to back, 2 ms apart, and at play pacing (200 ms and 2 s apart, where nearly
+// every write comes after a finished checkpoint) next to the old pattern, in which that write
+// starts the log over itself and syncs on the main thread; and at 200 ms while another
+// program keeps the same disk busy with large synced writes.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -219,6 +222,49 @@ void BM_StoreLongPlay(benchmark::State& state) {
     BM_StoreAtPlayPace(state);
 }
 
+// Another program on the same disk: 8 MiB written and synced, over and over.
+class DiskLoad {
+  public:
+    DiskLoad() : mFile(fs::current_path() / ("bench_store_load." + std::to_string(getpid()))) {
+        mThread = std::thread([this] { run(); });
+    }
+    ~DiskLoad() {
+        mStop = true;
+        mThread.join();
+        fs::remove(mFile);
+    }
+    double syncedMiB() const { return static_cast<double>(mChunks.load()) * 8.0; }
+
+  private:
+    void run() {
+        const std::vector<char> chunk(8 << 20, 'x');
+        int fd = open(mFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        for (int i = 0; fd >= 0 && !mStop; ++i) {
+            // 64 MiB of file, rewritten in turn, so the disk never runs out.
+            if (pwrite(fd, chunk.data(), chunk.size(), static_cast<off_t>(i % 8) * (8 << 20)) < 0 ||
+                fdatasync(fd) != 0) {
+                break;
+            }
+            ++mChunks;
+        }
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+
+    fs::path mFile;
+    std::atomic<bool> mStop{false};
+    std::atomic<long> mChunks{0};
+    std::thread mThread;
+};
+
+void BM_StoreUnderDiskLoad(benchmark::State& state) {
+    DiskLoad load;
+    BenchStore store;
+    timePlay(state, [&](int i) { writeGold(*store, i); });
+    state.counters["load_MiB"] = load.syncedMiB();
+}
+
 void BM_OldPatternAtPlayPace(benchmark::State& state) {
     const fs::path dir = fs::current_path() / ("bench_store_old." + std::to_string(getpid()));
     fs::remove_all(dir);
@@ -257,6 +303,12 @@ BENCHMARK(BM_OldPatternAtPlayPace)
 BENCHMARK(BM_StoreLongPlay)
     ->Arg(200)
     ->Iterations(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+// 1000 writes 200 ms apart under a busy disk. --benchmark_filter=UnderDiskLoad runs only this.
+BENCHMARK(BM_StoreUnderDiskLoad)
+    ->Arg(200)
+    ->Iterations(1000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreWrite)

@@ -15,6 +15,7 @@ int plist(const std::uint8_t* data, std::size_t size);
 int imageHeader(const std::uint8_t* data, std::size_t size);
 int script(const std::uint8_t* data, std::size_t size);
 int store(const std::uint8_t* data, std::size_t size);
+int pending(const std::uint8_t* data, std::size_t size);
 
 struct Target {
     const char* name;  // the folder of its seeds and regressions, and fuzz_<name>
@@ -22,8 +23,8 @@ struct Target {
 };
 
 inline constexpr Target kTargets[] = {
-    {"csb", csb},           {"fnt", fnt},       {"plist", plist},
-    {"image", imageHeader}, {"script", script}, {"store", store},
+    {"csb", csb},       {"fnt", fnt},     {"plist", plist},     {"image", imageHeader},
+    {"script", script}, {"store", store}, {"pending", pending},
 };
 
 // Silences the engine's log and points the file lookups at the test fixtures, once.

@@ -1,12 +1,26 @@
 #include "engine/store/StoreValues.h"
 
 #include <bit>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
 #include "engine/base/Log.h"
 
 namespace engine {
+
+bool storeValueFits(StoreType type, double v) {
+    switch (type) {
+        case StoreType::Bool:
+            return v == 0.0 || v == 1.0;
+        case StoreType::Int:
+            return v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX;
+        case StoreType::Float:
+            return std::isinf(v) || std::fabs(v) <= FLT_MAX;
+    }
+    return false;
+}
 
 std::optional<double> StoreValues::get(std::string_view key, StoreType asked) {
     auto it = mSlots.find(key);

@@ -11,6 +11,10 @@
 
 namespace engine {
 
+// Whether `value` is one a key of `type` can hold: what the game writes, and all a file may
+// hold for the store to trust it.
+bool storeValueFits(StoreType type, double value);
+
 // The typed values of a store, held in memory: every backend serves its reads from here.
 // A value is kept as a double, which holds every int and float exactly.
 class StoreValues {

@@ -9,6 +9,7 @@
 #include "StoreTestSupport.h"
 #include "TestDisk.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/sqlite/PendingLog.h"
 #include "engine/store/sqlite/SqliteStore.h"
 
 namespace {
@@ -107,6 +108,28 @@ TEST_F(FailedWriteTest, ADiskStillFullAtCloseKeepsTheWritesForTheNextStart) {
     EXPECT_EQ(next->getInt("GameMission", -1), 6);
     ASSERT_TRUE(engine::flushForTest(*next));
     EXPECT_EQ(read("GameMission"), 6) << "the next start copies it into the file";
+}
+
+TEST_F(FailedWriteTest, WhenThePendingLogFillsWritesWaitInMemoryAndGoWithTheNextOne) {
+    auto store = open();
+    disk.fill(true);
+    LogCapture log;
+    // About 20 bytes a record: this is more than the log holds.
+    const int writes = static_cast<int>(engine::sqlite::PendingLog::kCapacity / 20) + 1000;
+    for (int i = 1; i <= writes; ++i) {
+        store->setInt("GameGold", i);
+    }
+    store->setInt("GameMission", 9);
+    EXPECT_TRUE(logged(log, "the log of writes not yet in the save is full"));
+    EXPECT_EQ(store->getInt("GameGold", 0), writes);  // play goes on from memory
+
+    disk.fill(false);
+    ASSERT_TRUE(engine::flushForTest(*store));
+    store->setInt("NowDay", 23);  // makes room, and takes the waiting values along
+    ASSERT_TRUE(engine::flushForTest(*store));
+    EXPECT_EQ(read("GameGold"), writes);
+    EXPECT_EQ(read("GameMission"), 9);
+    EXPECT_EQ(read("NowDay"), 23);
 }
 
 }  // namespace

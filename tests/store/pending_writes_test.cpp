@@ -170,6 +170,12 @@ const Damage kDamages[] = {
     {"unknown_type",
      [](const std::string& f) { overwrite(f, firstRecord(f), std::string(1, '\x07')); },
      "a record is not one the game writes"},
+    // Written as a whole number and read back so, or the next start would find a bad row.
+    {"a_whole_number_that_is_not",
+     [](const std::string& f) {
+         overwrite(f, firstRecord(f) + 4, std::string("\0\0\0\0\0\x40\x44\x40", 8));
+     },
+     "a record is not one the game writes"},
     {"key_past_the_end", [](const std::string& f) { overwrite(f, firstRecord(f) + 2, "\xff\xff"); },
      "a record is cut short"},
 };

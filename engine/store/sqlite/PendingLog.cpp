@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "engine/store/StoreValues.h"
 
 namespace engine::sqlite {
 
@@ -260,7 +260,7 @@ std::string PendingLog::check() const {
         double value;
         std::memcpy(&value, head + 4, sizeof value);
         if (head[0] > static_cast<unsigned char>(StoreType::Float) || head[1] != 0 ||
-            std::isnan(value)) {
+            !storeValueFits(static_cast<StoreType>(head[0]), value)) {
             return "a record is not one the game writes";
         }
         if (h.published - at - kRecordHead < keySize) {

@@ -71,16 +71,18 @@ void SaveWriter::run() {
     using Clock = std::chrono::steady_clock;
     std::unique_lock lock(mMutex);
     bool refused = false;
+    Clock::time_point retryAt;
     for (;;) {
-        auto wanted = [&] { return mNoted || mStop || mFlushAsked > mFlushDone; };
+        // While the file refuses writes, new ones wait for the next try: each try goes over
+        // all that is pending.
+        auto wanted = [&] { return (mNoted && !refused) || mStop || mFlushAsked > mFlushDone; };
         if (!wanted()) {
-            // Nothing new: wake for the checkpoint, or to try a refused copy again.
             auto until = Clock::time_point::max();
             if (mUnsynced) {
                 until = mFirstUnsynced + kDelay;
             }
             if (refused) {
-                until = std::min(until, Clock::now() + kRetry);
+                until = std::min(until, retryAt);
             }
             if (until == Clock::time_point::max()) {
                 mWake.wait(lock, wanted);
@@ -88,13 +90,20 @@ void SaveWriter::run() {
                 mWake.wait_until(lock, until, wanted);
             }
         }
-        mNoted = false;
+        const bool tryCopy =
+            !refused || Clock::now() >= retryAt || mStop || mFlushAsked > mFlushDone;
+        if (tryCopy) {
+            mNoted = false;
+        }
         const std::uint64_t asked = mFlushAsked;
         const bool checkpointAsked = std::exchange(mCheckpointAsked, false);
         const bool stop = mStop;
         lock.unlock();
 
-        refused = !copyPending();
+        if (tryCopy) {
+            refused = !copyPending();
+            retryAt = Clock::now() + kRetry;
+        }
         if (mUnsynced && (checkpointAsked || stop || Clock::now() >= mFirstUnsynced + kDelay)) {
             mUnsynced = !checkpoint();
             if (mUnsynced) {

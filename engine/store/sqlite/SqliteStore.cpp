@@ -32,7 +32,9 @@ class SqliteStore final : public CachedStore {
             endBatch();
         }
         if (hasUnsaved()) {
-            // A last try for the values a full log turned away.
+            // A last try for the values a full log turned away, once the writer has made
+            // what room it can.
+            mWriter->flush(false);
             placeTogether(unsaved());
         }
         // The writer copies what is left and runs a last checkpoint.
@@ -102,6 +104,15 @@ class SqliteStore final : public CachedStore {
             mBatchFailed = mBatchFailed || !mLog->append(key, type, value);
             return true;  // the end of the batch decides
         }
+        if (!hasUnsaved()) {
+            if (!mLog->append(key, type, value)) {
+                noteFull(key);
+                return false;
+            }
+            published();
+            return true;
+        }
+        // Values a full log turned away earlier go with this one.
         auto entries = unsaved();
         entries.push_back({std::string(key), type, value});
         if (!placeTogether(entries)) {

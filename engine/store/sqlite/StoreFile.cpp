@@ -1,9 +1,7 @@
 #include "engine/store/sqlite/StoreFile.h"
 
 #include <cctype>
-#include <cfloat>
 #include <chrono>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -151,18 +149,6 @@ bool typeFromName(const char* name, StoreType& type) {
 }
 
 // A value the typed reads can return as it is.
-bool fits(StoreType type, double v) {
-    switch (type) {
-        case StoreType::Bool:
-            return v == 0.0 || v == 1.0;
-        case StoreType::Int:
-            return v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX;
-        case StoreType::Float:
-            return std::isinf(v) || std::fabs(v) <= FLT_MAX;
-    }
-    return false;
-}
-
 Check readRows(sqlite3* db) {
     Statement stmt(db, "SELECT key, type, value, typeof(key), typeof(value) FROM settings");
     if (!stmt.ok()) {
@@ -180,7 +166,7 @@ Check readRows(sqlite3* db) {
         bool numeric = valueKind && (std::strcmp(valueKind, "real") == 0 ||
                                      std::strcmp(valueKind, "integer") == 0);
         if (!key || std::strcmp(keyKind, "text") != 0 || !typeFromName(typeName, type) ||
-            !numeric || !fits(type, value)) {
+            !numeric || !storeValueFits(type, value)) {
             return damaged("bad row for key \"" + std::string(key ? key : "(null)") + "\"");
         }
         check.values.set(key, type, value);
