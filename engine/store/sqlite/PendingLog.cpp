@@ -38,6 +38,7 @@ constexpr std::size_t kHeaderSize = 4096;  // the ring starts on a page of its o
 constexpr std::size_t kFileSize = kHeaderSize + PendingLog::kCapacity;
 // A record: type, a zero byte, the key's length (2 bytes), the value (8 bytes), the key.
 constexpr std::size_t kRecordHead = 12;
+constexpr std::uint64_t kMaxPosition = std::uint64_t{1} << 62;
 
 std::uint64_t loadAcquire(const std::uint64_t& at) {
     return __atomic_load_n(&at, __ATOMIC_ACQUIRE);
@@ -160,6 +161,9 @@ std::unique_ptr<PendingLog> PendingLog::open(const std::string& savePath) {
                   path.c_str(), why.c_str());
         log->reset();
     }
+    if (log->allApplied()) {
+        log->reset();  // nothing to keep: start from the ring's start
+    }
     log->mTail = loadAcquire(log->header().published);
     return log;
 }
@@ -247,7 +251,9 @@ std::string PendingLog::check() const {
         h.zero != 0) {
         return "not a log of pending writes";
     }
-    if (h.applied > h.published || h.published - h.applied > kCapacity) {
+    // Positions grow by a record's size, so no real log comes near the bound.
+    if (h.applied > h.published || h.published - h.applied > kCapacity ||
+        h.published > kMaxPosition) {
         return "its positions do not fit together";
     }
     for (std::uint64_t at = h.applied; at < h.published;) {
