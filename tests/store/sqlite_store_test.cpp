@@ -166,17 +166,20 @@ TEST_F(SqliteStoreTest, CheckpointCopiesWritesIntoTheDatabaseFile) {
 
 TEST_F(SqliteStoreTest, LogShrinksBackAfterACheckpoint) {
     auto store = open();
-    int writes = 0;
-    while (logSize() <= engine::kStoreLogSizeLimit && writes < 20000) {
-        store->setInt("GameGold", writes++);
+    {
+        // One transaction of more pages than the log may keep.
+        engine::StoreBatch batch(*store);
+        for (int i = 0; i < 20000; ++i) {
+            store->setInt("PartsAmount_" + std::to_string(i), i);
+        }
     }
-    ASSERT_GT(logSize(), engine::kStoreLogSizeLimit) << "after " << writes << " writes";
+    ASSERT_TRUE(engine::flushForTest(*store, engine::FlushTo::Log));
+    ASSERT_GT(logSize(), engine::kStoreLogSizeLimit);
 
     ASSERT_TRUE(engine::flushForTest(*store));
-    // The checkpoint thread has started the log over and cut it down to the limit; the
-    // next write only appends to it.
     EXPECT_LE(logSize(), engine::kStoreLogSizeLimit);
     store->setInt("GameGold", -1);
+    ASSERT_TRUE(engine::flushForTest(*store, engine::FlushTo::Log));
     EXPECT_LE(logSize(), engine::kStoreLogSizeLimit);
     EXPECT_EQ(store->getInt("GameGold", 0), -1);
 }
