@@ -19,8 +19,9 @@ void pictureNamed(const std::string& path);
 // Forgets the paths resolved so far (with the other resource caches).
 void forgetResolvedPictures();
 
-// While one lives, the pictures named are for a screen still to come, not for the one that
-// shows: a renderer keeps them through the switch that leaves the screen naming them.
+// While one lives, the pictures named are for a screen still to come, or for a part of a
+// screen being built that shows later (a box): not for what shows now. A renderer keeps them
+// through the next switch, the one under way or the one that leaves the screen naming them.
 class NamingAhead {
   public:
     NamingAhead();
