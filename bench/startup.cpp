@@ -3,8 +3,9 @@
 // Mesa's software GL). The child takes the clock just before its execve; a preloaded wrapper
 // (bench/preload/first_swap.cpp) takes it when the first SDL_GL_SwapWindow returns. Nothing
 // in the game is changed for it, so two builds, given as arguments, are timed in turn, run by
-// run, and load from elsewhere on the machine falls on both alike. Every binary runs once
-// first, untimed, so that its files are in the page cache and its save exists.
+// run, and load from elsewhere on the machine falls on both alike (and on the three ways of
+// starting it, below). Every binary runs once first, untimed, so that its files are in the
+// page cache and its save exists.
 //
 //   bench_startup [--runs N] [BINARY...]     (default: this build's tavenor, 7 runs)
 //
@@ -208,33 +209,35 @@ int main(int argc, char** argv) {
         {"a sound device that opens at once", {}, "dummy"},
         {"--mute", {"--mute"}, nullptr},
     };
+    // times[mode][binary]; each round runs every way and every binary once, so that load
+    // from elsewhere falls on all of them alike.
+    std::vector<std::vector<std::vector<double>>> times(
+        modes.size(), std::vector<std::vector<double>>(binaries.size()));
     int status = 0;
-    for (const Mode& mode : modes) {
-        std::vector<std::vector<double>> times(binaries.size());
-        for (int r = -1; r < runs && status == 0; ++r) {
+    for (int r = -1; r < runs && status == 0; ++r) {
+        for (size_t m = 0; m < modes.size() && status == 0; ++m) {
             for (size_t b = 0; b < binaries.size(); ++b) {
                 fs::path store = dir / ("save-" + std::to_string(b) + ".db");
                 fs::path log = dir / "run.log";
-                double ms = runOnce(binaries[b], mode, store, x.display(), log);
+                double ms = runOnce(binaries[b], modes[m], store, x.display(), log);
                 if (ms < 0) {
                     std::ifstream in(log);
                     std::fprintf(stderr, "bench: %s (%s) failed:\n%s\n", binaries[b].c_str(),
-                                 mode.name,
+                                 modes[m].name,
                                  std::string(std::istreambuf_iterator<char>(in), {}).c_str());
                     status = 1;
                     break;
                 }
-                if (r >= 0) {  // the first run of each only warms the caches
-                    times[b].push_back(ms);
+                if (r >= 0) {  // the first round only warms the caches
+                    times[m][b].push_back(ms);
                 }
             }
         }
-        if (status != 0) {
-            break;
-        }
-        std::printf("%s:\n", mode.name);
+    }
+    for (size_t m = 0; m < modes.size() && status == 0; ++m) {
+        std::printf("%s:\n", modes[m].name);
         for (size_t b = 0; b < binaries.size(); ++b) {
-            std::printf("  %s: %s\n", binaries[b].c_str(), summary(times[b]).c_str());
+            std::printf("  %s: %s\n", binaries[b].c_str(), summary(times[m][b]).c_str());
         }
     }
     std::error_code ignored;
