@@ -1,15 +1,14 @@
 #include "engine/render/gl/PictureDecoder.h"
 
 #include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
+
+#include "engine/base/ThreadPriority.h"
 
 namespace engine::gl {
 namespace {
 constexpr int kMapAbove = 256 * 1024;
-constexpr int kWorkerNice = 10;
 }  // namespace
 
 DecodedPicture decodeWithShape(const std::string& path) {
@@ -44,7 +43,7 @@ PictureDecoder::PictureDecoder(int threads) {
 #endif
     for (int i = 0; i < std::max(1, threads); ++i) {
         mThreads.emplace_back([this] {
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+            giveWayToTheMainThread();
             work();
         });
     }

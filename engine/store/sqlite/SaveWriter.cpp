@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/ThreadPriority.h"
 #include "engine/store/sqlite/SqliteStore.h"
 
 namespace engine::sqlite {
@@ -69,6 +70,8 @@ void SaveWriter::flush(bool checkpoint) {
 
 void SaveWriter::run() {
     using Clock = std::chrono::steady_clock;
+    // Woken with each write: it must not take the core from the thread that wrote.
+    giveWayToTheMainThread();
     std::unique_lock lock(mMutex);
     bool refused = false;
     Clock::time_point retryAt;
