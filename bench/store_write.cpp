@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -186,12 +187,23 @@ class OldPattern {
     std::thread mThread;
 };
 
-void reportPlay(benchmark::State& state, const std::vector<double>& micros) {
+// Page faults of the calling thread so far: a write into a mapped page the system has just
+// written out faults, and the fault may wait for the disk.
+long faultsOnThisThread() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+void reportPlay(benchmark::State& state, const std::vector<double>& micros,
+                const std::vector<double>& faulted) {
     state.counters["writes"] = static_cast<double>(micros.size());
     state.counters["p50_us"] = percentile(micros, 0.50);
     state.counters["p99_us"] = percentile(micros, 0.99);
     state.counters["p99.9_us"] = percentile(micros, 0.999);
     state.counters["max_us"] = percentile(micros, 1.0);
+    state.counters["faulted"] = static_cast<double>(faulted.size());
+    state.counters["faulted_max_us"] = faulted.empty() ? 0.0 : percentile(faulted, 1.0);
 }
 
 // Writes state.range(0) ms apart, timed on this thread, which plays the main thread.
@@ -199,16 +211,21 @@ template <class Write>
 void timePlay(benchmark::State& state, Write write) {
     const auto gap = std::chrono::milliseconds(state.range(0));
     std::vector<double> micros;
+    std::vector<double> faulted;  // the times of the writes that faulted
     int i = 0;
     for (auto _ : state) {
         std::this_thread::sleep_for(gap);
+        const long faults = faultsOnThisThread();
         auto start = Clock::now();
         write(i++);
         double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
         micros.push_back(seconds * 1e6);
+        if (faultsOnThisThread() != faults) {
+            faulted.push_back(seconds * 1e6);
+        }
     }
-    reportPlay(state, micros);
+    reportPlay(state, micros, faulted);
 }
 
 void BM_StoreAtPlayPace(benchmark::State& state) {
