@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 
 // Entry points of the fuzz targets: each feeds arbitrary bytes to one reader of outside input.
 // The fuzzers call them, and the regression test runs the kept inputs through them.
@@ -29,5 +30,10 @@ inline constexpr Target kTargets[] = {
 
 // Silences the engine's log and points the file lookups at the test fixtures, once.
 void quietEngine();
+
+// A folder of this process's own for the save targets, in memory when the system has one,
+// and the end of each run there.
+const std::filesystem::path& saveFolder();
+void emptySaveFolder();
 
 }  // namespace fuzz

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,27 +16,14 @@ constexpr std::size_t kBootAt = 16;  // the boot id's place in the header
 constexpr char kBoot[] = "fuzz";
 constexpr std::size_t kFileSize = 4096 + engine::sqlite::PendingLog::kCapacity;
 
-const std::filesystem::path& folder() {
-    static const std::filesystem::path dir = [] {
-        std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-        std::string pattern = (base / "tavenor-fuzz-pending-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::abort();
-        }
-        engine::sqlite::setBootIdSource([] { return std::string(kBoot); });
-        return std::filesystem::path(pattern);
-    }();
-    return dir;
-}
-
 }  // namespace
 
 // The pending writes a killed game left beside a good save, made of arbitrary bytes (the
 // boot id set to this run's, so that the rest is read), opened as the game opens them.
 int pending(const std::uint8_t* data, std::size_t size) {
     quietEngine();
-    const std::filesystem::path save = folder() / "save.db";
+    engine::sqlite::setBootIdSource([] { return std::string(kBoot); });
+    const std::filesystem::path save = saveFolder() / "save.db";
     {
         std::vector<char> bytes(kFileSize, 0);
         if (size > 0) {
@@ -64,10 +50,7 @@ int pending(const std::uint8_t* data, std::size_t size) {
     if (engine::openSqliteStore(save.string())->getInt("gold", 0) != 1234) {
         __builtin_trap();  // and be there at the next start
     }
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder(), ec)) {
-        std::filesystem::remove(entry.path(), ec);
-    }
+    emptySaveFolder();
     return 0;
 }
 

@@ -1,6 +1,3 @@
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,28 +7,11 @@
 #include "fuzz/Targets.h"
 
 namespace fuzz {
-namespace {
-
-// A folder of this process's own, in memory when the system has one.
-const std::filesystem::path& folder() {
-    static const std::filesystem::path dir = [] {
-        std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-        std::string pattern = (base / "tavenor-fuzz-store-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::abort();
-        }
-        return std::filesystem::path(pattern);
-    }();
-    return dir;
-}
-
-}  // namespace
 
 // A save made of arbitrary bytes, opened as the game opens it, read and written once.
 int store(const std::uint8_t* data, std::size_t size) {
     quietEngine();
-    const std::filesystem::path save = folder() / "save.db";
+    const std::filesystem::path save = saveFolder() / "save.db";
     {
         std::ofstream out(save, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -50,10 +30,7 @@ int store(const std::uint8_t* data, std::size_t size) {
             __builtin_trap();  // the write just made must read back
         }
     }
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder(), ec)) {
-        std::filesystem::remove(entry.path(), ec);
-    }
+    emptySaveFolder();
     return 0;
 }
 
