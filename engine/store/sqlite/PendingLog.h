@@ -25,7 +25,8 @@ namespace engine::sqlite {
 // holds what survives a power cut.
 class PendingLog {
   public:
-    static constexpr std::size_t kCapacity = 1024 * 1024;  // bytes of records
+    // Bytes of records: some 13,000 writes the file has not taken yet.
+    static constexpr std::size_t kCapacity = 256 * 1024;
 
     // The log beside the save at `savePath`, with what an earlier run left in it (a log that
     // is damaged or from another boot is logged and started over). When no file can be
