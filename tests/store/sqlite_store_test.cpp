@@ -1,6 +1,7 @@
 // What the file store adds: values that outlive the process, a killed one included.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
@@ -166,22 +167,27 @@ TEST_F(SqliteStoreTest, CheckpointCopiesWritesIntoTheDatabaseFile) {
 
 TEST_F(SqliteStoreTest, LogShrinksBackAfterACheckpoint) {
     auto store = open();
-    {
-        // One transaction of more pages than the log may keep.
-        engine::StoreBatch batch(*store);
-        for (int i = 0; i < 20000; ++i) {
-            store->setInt("PartsAmount_" + std::to_string(i), i);
-        }
-    }
-    ASSERT_TRUE(engine::flushForTest(*store, engine::FlushTo::Log));
-    ASSERT_GT(logSize(), engine::kStoreLogSizeLimit);
+    // Another connection (a tool) leaves more in the log than it may keep; it stays open,
+    // since the last one to close a file empties its log.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(raw,
+                           "PRAGMA wal_autocheckpoint=0;"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 20000) INSERT INTO settings SELECT 'PartsAmount_' || i, "
+                           "'int', i FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_GT(logSize(), engine::kStoreLogSizeLimit);
 
-    ASSERT_TRUE(engine::flushForTest(*store));
+    store->setInt("GameGold", 1);
+    EXPECT_TRUE(engine::flushForTest(*store));
     EXPECT_LE(logSize(), engine::kStoreLogSizeLimit);
     store->setInt("GameGold", -1);
-    ASSERT_TRUE(engine::flushForTest(*store, engine::FlushTo::Log));
+    EXPECT_TRUE(engine::flushForTest(*store, engine::FlushTo::Log));
     EXPECT_LE(logSize(), engine::kStoreLogSizeLimit);
     EXPECT_EQ(store->getInt("GameGold", 0), -1);
+    sqlite3_close(raw);
 }
 
 TEST_F(SqliteStoreTest, UnusablePathFallsBackToMemory) {
