@@ -13,6 +13,31 @@ void SkylinePacker::clear() {
     mSkyline.assign(1, Segment{0, 0, mWidth});
 }
 
+void SkylinePacker::keep(Place at, int w, int h) {
+    int from = std::max(0, at.x - mPadding);
+    int to = std::min(mWidth, at.x + w + mPadding);
+    int bottom = at.y + h + mPadding;
+    std::vector<Segment> next;
+    next.reserve(mSkyline.size() + 2);
+    auto add = [&](int x, int end, int y) {
+        if (end <= x) {
+            return;
+        }
+        if (!next.empty() && next.back().y == y) {
+            next.back().width += end - x;
+        } else {
+            next.push_back({x, y, end - x});
+        }
+    };
+    for (const Segment& s : mSkyline) {
+        int end = s.x + s.width;
+        add(s.x, std::min(end, from), s.y);
+        add(std::max(s.x, from), std::min(end, to), std::max(s.y, bottom));
+        add(std::max(s.x, to), end, s.y);
+    }
+    mSkyline = std::move(next);
+}
+
 int SkylinePacker::restingRow(size_t i, int w) const {
     int x = mSkyline[i].x;
     if (x + w > mWidth) {

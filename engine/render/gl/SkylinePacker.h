@@ -18,6 +18,9 @@ class SkylinePacker {
     SkylinePacker(int width, int height, int padding);
     std::optional<Place> insert(int w, int h);
     void clear();
+    // After clear(), marks a picture left in place at `at`: nothing goes below its bottom
+    // edge in its columns. Room freed above what is kept is used again.
+    void keep(Place at, int w, int h);
     int width() const { return mWidth; }
     int height() const { return mHeight; }
 

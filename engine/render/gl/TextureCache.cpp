@@ -193,12 +193,23 @@ void TextureCache::release(std::uint64_t since) {
         }
         it = mPictures.erase(it);
     }
-    // With only the white spot left, its page's room is free again; the spot, placed first
-    // into the empty page, takes the same place.
-    Page& first = mPages.front();
-    if (first.pictures == 1 && first.texture == mWhite.texture) {
-        first.packer.clear();
-        first.packer.insert(kWhiteSize, kWhiteSize);
+    // Each page's room is found again from what is left on it, so a page a few kept
+    // pictures hold is filled by the next screen rather than a new one made beside it.
+    for (auto& page : mPages) {
+        page.packer.clear();
+    }
+    auto keep = [&](const Region& r) {
+        auto page = std::find_if(mPages.begin(), mPages.end(),
+                                 [&](const Page& p) { return p.texture == r.texture; });
+        if (page != mPages.end()) {
+            page->packer.keep({static_cast<int>(r.x), static_cast<int>(r.y)}, r.width, r.height);
+        }
+    };
+    keep(mWhite);
+    for (const auto& [path, e] : mPictures) {
+        if (!e.region.failed) {
+            keep(e.region);
+        }
     }
 }
 
