@@ -2,11 +2,15 @@
 // spread over frames, and the textures of a screen left behind are freed.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/gl/PixelDecode.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/Picture.h"
 #include "engine/res/PictureWatch.h"
@@ -168,6 +172,46 @@ TEST_F(ScreenSwitchTest, APictureOfOneColourIsNotDecodedAgainOnceItsScreenIsLeft
     ASSERT_NE(placed("wash_kept.png"), nullptr);
     EXPECT_FALSE(placed("wash_kept.png")->failed);
     EXPECT_LE(largestDifference(first, again), 2);
+}
+
+// A page that keeps one picture of a screen left behind takes the next screen's pictures in
+// the room the others left, rather than a new page made beside it.
+TEST_F(ScreenSwitchTest, TheRoomOfFreedPicturesOnAPageIsFilledAgain) {
+    const int side = renderer().textures().pageSize() / 2 - 40;  // four and a ball to a page
+    std::vector<std::string> big;
+    for (int i = 0; i < 7; ++i) {
+        std::string name = "quarter_" + std::to_string(i) + ".png";
+        std::vector<std::uint8_t> px(static_cast<size_t>(side) * side * 4);
+        for (size_t p = 0; p < px.size(); p += 4) {
+            px[p] = static_cast<std::uint8_t>(p / 4 % side);  // not one colour
+            px[p + 1] = static_cast<std::uint8_t>(40 * i);
+            px[p + 3] = 200;  // hides nothing, so every one is drawn
+        }
+        std::string error;
+        ASSERT_TRUE(engine::gl::writePng(sFixtures + "/" + name, side, side, px, error)) << error;
+        big.push_back(name);
+    }
+    auto& d = engine::director();
+    d.runWithScene(sceneOf({big[0], big[1], big[2], big[3], "ball.png"}));
+    frames(2);
+    ASSERT_EQ(renderer().textures().pictureTextures(), 1) << "the fixture fills one page";
+
+    d.replaceScene(sceneOf({"ball.png"}));
+    frames(2);
+    EXPECT_EQ(placed(big[0]), nullptr);
+    d.replaceScene(sceneOf({big[4], big[5], big[6], "ball.png"}));
+    frames(2);
+    for (int i = 4; i < 7; ++i) {
+        ASSERT_NE(placed(big[i]), nullptr);
+        EXPECT_EQ(placed(big[i])->texture, placed("ball.png")->texture) << big[i];
+    }
+    EXPECT_EQ(renderer().textures().pictureTextures(), 1);
+    // The kept picture's texels are not written over.
+    engine::gl::Pixels f = draw();
+    engine::gl::Pixels ball;
+    std::string error;
+    ASSERT_TRUE(engine::gl::readPng(sFixtures + "/ball.png", ball, error)) << error;
+    EXPECT_TRUE(near(pixelAt(f, 700, 360), pixelAt(ball, 32, 32), 2));
 }
 
 struct SwitchCase {

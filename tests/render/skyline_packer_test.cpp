@@ -60,4 +60,48 @@ TEST(SkylinePacker, RefusesWhatCannotFitAndStartsAfreshWhenCleared) {
     EXPECT_EQ(again->y, 1);
 }
 
+// After a clear, what is kept stays where it is, and the page above it and beside it is room
+// again.
+TEST(SkylinePacker, AfterAClearOnlyTheKeptPicturesTakeRoom) {
+    const int pad = 1, side = 64, quarter = side / 2 - 2 * pad;
+    struct Case {
+        const char* name;
+        std::vector<int> kept;  // of the four quarters: top left, top right, bottom left, ...
+        int room;               // quarters that fit again: none below a kept one
+    };
+    const Case cases[] = {{"none", {}, 4},
+                          {"the top left", {0}, 3},
+                          {"the bottom right", {3}, 2},
+                          {"top right and bottom left", {1, 2}, 1},
+                          {"all", {0, 1, 2, 3}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::gl::SkylinePacker packer(side, side, pad);
+        std::vector<Placed> quarters;
+        for (int i = 0; i < 4; ++i) {
+            auto at = packer.insert(quarter, quarter);
+            ASSERT_TRUE(at);
+            quarters.push_back({at->x, at->y, quarter, quarter});
+        }
+        ASSERT_FALSE(packer.insert(quarter, quarter));
+        packer.clear();
+        std::vector<Placed> taken;
+        for (int k : c.kept) {
+            const Placed& q = quarters[static_cast<size_t>(k)];
+            packer.keep({q.x, q.y}, q.w, q.h);
+            taken.push_back(q);
+        }
+        int placed = 0;
+        while (auto at = packer.insert(quarter, quarter)) {
+            Placed p{at->x, at->y, quarter, quarter};
+            for (const auto& q : taken) {
+                ASSERT_FALSE(overlap(p, q, pad)) << "at " << p.x << "," << p.y;
+            }
+            taken.push_back(p);
+            ++placed;
+        }
+        EXPECT_EQ(placed, c.room);
+    }
+}
+
 }  // namespace
