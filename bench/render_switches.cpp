@@ -2,11 +2,11 @@
 // the hub, Enter to the battle, and once its cover is gone, Back and Enter to the hub; every
 // frame is stepped and drawn as the desktop host does, back to back. Prints the worst frames
 // around each switch with the most memory resident until the next one, the frame the
-// battle's exit box opens in, and the memory resident at the end. With FRAMES_FILE=FILE in
-// the environment it also writes every frame to FILE: game time, ms, ms of the step, scene,
-// MB resident and MB resident at most. Pin it (taskset) on a shared machine. The time to the
-// first title frame is bench_startup's: this program is not the game's binary and starts no
-// sound device.
+// battle's exit box opens in, what the memory resident is made of before each key, and the
+// memory resident at the end. With FRAMES_FILE=FILE in the environment it also writes every
+// frame to FILE: game time, ms, ms of the step, scene, MB resident and MB resident at most.
+// Pin it (taskset) on a shared machine. The time to the first title frame is bench_startup's:
+// this program is not the game's binary and starts no sound device.
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "RenderRun.h"
+#include "ResidentKinds.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -58,6 +59,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<Frame> frames;
+    // Where the memory resident sits just before each key, read between frames.
+    struct Sample {
+        double at;
+        const char* where;
+        bench::ResidentKinds kinds;
+    };
+    std::vector<Sample> samples{{3.4, "the title", {}},
+                                {8.9, "the hub", {}},
+                                {16.9, "the battle", {}},
+                                {20.9, "the hub again", {}}};
+    size_t nextSample = 0;
     while (run.session.nextFrameTime() < 21) {
         double t0 = bench::nowSeconds();
         double at = run.session.nextFrameTime();
@@ -73,6 +85,9 @@ int main(int argc, char** argv) {
         frames.push_back({at, (t1 - t0) * 1000, (stepped - t0) * 1000,
                           scene ? scene->className() : "none", statusKb("VmHWM:"),
                           statusKb("VmRSS:")});
+        if (nextSample < samples.size() && at >= samples[nextSample].at) {
+            samples[nextSample++].kinds = bench::residentKinds();
+        }
     }
     std::printf("%dx%d\n", w, h);
     // A switch is where the running scene's class changes; a second either side counts.
@@ -108,6 +123,9 @@ int main(int argc, char** argv) {
         if (f.gameTime >= kBack && f.gameTime < kBack + 0.1) {
             box = std::max(box, f.ms);
         }
+    }
+    for (size_t i = 0; i < nextSample; ++i) {
+        bench::printResidentKinds(samples[i].where, samples[i].kinds);
     }
     std::printf("exit box opening at %.0f s: worst frame %.1f ms of the next 0.1 s\n", kBack, box);
     if (const char* list = std::getenv("FRAMES_FILE")) {
