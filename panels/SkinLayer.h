@@ -64,6 +64,8 @@ class SkinLayer : public panels::BuyBoxPanel {
     // Skin data.
     std::array<bool, skins::kHeroCount> mHeroState{};
     std::array<std::array<bool, skins::kSkinsPerHero>, skins::kHeroCount> mSkinOwned{};
+    // Skin 0 granted by this load and not yet stored; the flag is stored with it.
+    std::array<bool, skins::kHeroCount> mFirstSkinPending{};
     std::array<int, skins::kRecipeCount> mLeftPieceAmount{};
     std::array<int, skins::kRecipeCount> mRightPieceAmount{};
     std::array<std::string, skins::kRecipeCount> mLeftPieceImage, mLeftPieceName, mLeftPieceTip;

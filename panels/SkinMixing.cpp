@@ -15,19 +15,16 @@ constexpr int kBuySkin = 1;
 }  // namespace
 
 void SkinLayer::loadData() {
-    {
-        engine::StoreBatch batch;
-        for (int i = 0; i < skins::kHeroCount; ++i) {
-            for (int j = 0; j < skins::kSkinsPerHero; ++j) {
-                mSkinOwned[i][j] = save::skinOwned(i, j);
-            }
-            if (!save::firstSkinGranted(i)) {
-                save::setFirstSkinGranted(i, true);
-                mSkinOwned[i][0] = true;
-                // Stored with its flag: a panel closed before its first save would otherwise
-                // lose the gift, as later loads never grant it again.
-                save::setSkinOwned(i, 0, true);
-            }
+    for (int i = 0; i < skins::kHeroCount; ++i) {
+        for (int j = 0; j < skins::kSkinsPerHero; ++j) {
+            mSkinOwned[i][j] = save::skinOwned(i, j);
+        }
+        // The gift lives in memory until the panel's next save stores it with its flag, so a
+        // panel that goes before saving grants it again on its next load, and a hero the
+        // player never dressed stays out of the battle's hero line.
+        mFirstSkinPending[i] = !save::firstSkinGranted(i);
+        if (mFirstSkinPending[i]) {
+            mSkinOwned[i][0] = true;
         }
     }
     loadLeftSkinAmount();
@@ -42,6 +39,10 @@ void SkinLayer::saveData() {
     for (int i = 0; i < skins::kHeroCount; ++i) {
         for (int j = 0; j < skins::kSkinsPerHero; ++j) {
             save::setSkinOwned(i, j, mSkinOwned[i][j]);
+        }
+        if (mFirstSkinPending[i]) {
+            save::setFirstSkinGranted(i, true);
+            mFirstSkinPending[i] = false;
         }
     }
     for (int i = 0; i < skins::kHeroCount; ++i) {

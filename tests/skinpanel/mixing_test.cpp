@@ -47,19 +47,61 @@ TEST_F(SkinTest, PictureTablesAreBuiltFromTheRecipes) {
     EXPECT_STREQ(p.mHeroModels[0][1], "ralen/ralen2/ralen2.csb");
 }
 
-TEST_F(SkinTest, FirstLoadGivesEveryHeroSkinZeroOnce) {
+// The first skin of every hero: granted in memory by each load until the panel's next save
+// stores it together with its flag.
+TEST_F(SkinTest, FirstLoadGrantsSkinZeroInMemoryAndStoresNothing) {
     SkinLayer& p = open();
     for (int h = 0; h < save::kHeroCount; ++h) {
         EXPECT_EQ(p.mSkinOwned[h], (Skins{true, false, false, false})) << h;
-        EXPECT_TRUE(save::firstSkinGranted(h)) << h;
-        // Stored at once, so the gift survives a panel that goes before its first save.
-        EXPECT_EQ(storedSkins(h), (Skins{true, false, false, false})) << h;
+        EXPECT_FALSE(save::firstSkinGranted(h)) << h;
+        EXPECT_EQ(storedSkins(h), (Skins{})) << h;
     }
-    // A later load keeps what the store says and grants nothing again.
+    // The panel goes before any save: the next panel grants the gift again.
+    scene.reset();
+    panel = nullptr;
+    SkinLayer& again = open();
+    EXPECT_EQ(again.mSkinOwned[2], (Skins{true, false, false, false}));
+    EXPECT_FALSE(save::firstSkinGranted(2));
+}
+
+TEST_F(SkinTest, TheFirstSaveStoresSkinZeroWithItsFlag) {
+    unlockAll();
+    save::setSkinAmount(22, 1);  // calvek
+    save::setSkinAmount(18, 1);  // kivo
+    SkinLayer& p = open();
+    p.clickRight();
+    p.clickEnter();  // hero 0 mixes skin 1: the panel saves
+    EXPECT_EQ(storedSkins(0), (Skins{false, true, false, false}));
+    for (int h = 0; h < save::kHeroCount; ++h) {
+        EXPECT_TRUE(save::firstSkinGranted(h)) << h;
+        if (h > 0) {
+            EXPECT_EQ(storedSkins(h), (Skins{true, false, false, false})) << h;
+        }
+    }
+    // Given once: a later load keeps what the store says.
     save::setSkinOwned(3, 0, false);
     save::setSkinOwned(3, 2, true);
     p.loadData();
     EXPECT_EQ(p.mSkinOwned[3], (Skins{false, false, true, false}));
+}
+
+TEST_F(SkinTest, AStoreThatAlreadyHoldsTheGiftStaysAsItIs) {
+    // Written by an earlier build, which stored skin 0 and its flag on the first load.
+    for (int h = 0; h < save::kHeroCount; ++h) {
+        save::setFirstSkinGranted(h, true);
+        save::setSkinOwned(h, 0, true);
+    }
+    save::setSkinOwned(4, 0, false);  // a hero whose gift was later replaced by a mix
+    save::setSkinOwned(4, 3, true);
+    SkinLayer& p = open();
+    p.saveData();
+    for (int h = 0; h < save::kHeroCount; ++h) {
+        const Skins want =
+            h == 4 ? Skins{false, false, false, true} : Skins{true, false, false, false};
+        EXPECT_EQ(p.mSkinOwned[h], want) << h;
+        EXPECT_EQ(storedSkins(h), want) << h;
+        EXPECT_TRUE(save::firstSkinGranted(h)) << h;
+    }
 }
 
 TEST_F(SkinTest, EnterOnTheFirstSkinSaysItIsHeldAndConsumesNothing) {
