@@ -16,13 +16,18 @@ namespace {
 
 const std::string kDir = "startscene/";
 
-// Exit and mission-failed boxes: 720 x 420, drawn at (W/2 - 155, H/2), so their buttons at
-// (W/2 - 45, H/2 - 130) and (W/2 + 115, H/2 - 130) fall at (470, 340) and (630, 340) here.
-constexpr int kBoxW = 720, kBoxH = 420;
+// Exit and mission-failed boxes. The picture's centre goes at (W/2 - 155, H/2), so the
+// 720-wide box is drawn 310 right of the picture's left edge: it lands in the middle of the
+// screen, with see-through room on its left. Its buttons at (W/2 - 45, H/2 - 130) and
+// (W/2 + 115, H/2 - 130) fall at (315, 360) and (475, 360) of the box. 460 high, so the
+// bottom edge covers the main-weapon hint at (W/2, H/4 - 30).
+constexpr int kBoxW = 720, kBoxH = 460, kBoxLeft = 310;
 
 Canvas boxBase(const std::string& title, Rgba accent) {
-    Canvas c(kBoxW, kBoxH);
+    Canvas c(kBoxLeft + kBoxW, kBoxH);
     cairo_t* cr = c.cr();
+    // Everything after this, here and in the callers, is drawn in the box's own coordinates.
+    cairo_translate(cr, kBoxLeft, 0);
     PanelStyle p = bluePanel();
     p.border = accent;
     panel(cr, 0, 0, kBoxW, kBoxH, p);
@@ -33,7 +38,7 @@ Canvas boxBase(const std::string& title, Rgba accent) {
     drawText(cr, captionStyle(34, hex(0xffffff), darker(accent, 0.7)), title, 360, 38);
     // The slot the two buttons sit in.
     fill(
-        cr, [](cairo_t* k) { roundRect(k, 380, 300, 330, 80, 22); }, hex(0x000000, 0.25));
+        cr, [](cairo_t* k) { roundRect(k, 225, 320, 340, 80, 22); }, hex(0x000000, 0.25));
     return c;
 }
 
