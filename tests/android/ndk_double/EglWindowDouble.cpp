@@ -1,0 +1,70 @@
+// Mesa's surfaceless platform has no window surfaces: here a window's surface is a pbuffer
+// of the window's size, made from a configuration chosen for pbuffers. The calls go on to
+// the real EGL library.
+#include <EGL/egl.h>
+#include <dlfcn.h>
+
+#include <vector>
+
+#include "tests/android/ndk_double/NdkDouble.h"
+
+namespace ndk_double {
+
+EglDouble& egl() {
+    static EglDouble e;
+    return e;
+}
+
+namespace {
+template <typename F>
+F real(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+}  // namespace
+
+}  // namespace ndk_double
+
+using ndk_double::egl;
+using ndk_double::real;
+
+extern "C" {
+
+EGLBoolean eglChooseConfig(EGLDisplay display, const EGLint* attribs, EGLConfig* configs,
+                           EGLint size, EGLint* count) {
+    std::vector<EGLint> asked;
+    for (const EGLint* a = attribs; a && *a != EGL_NONE; a += 2) {
+        EGLint value = a[1];
+        if (a[0] == EGL_SURFACE_TYPE && (value & EGL_WINDOW_BIT)) {
+            value = (value & ~EGL_WINDOW_BIT) | EGL_PBUFFER_BIT;
+        }
+        asked.push_back(a[0]);
+        asked.push_back(value);
+    }
+    asked.push_back(EGL_NONE);
+    static auto choose =
+        real<EGLBoolean (*)(EGLDisplay, const EGLint*, EGLConfig*, EGLint, EGLint*)>(
+            "eglChooseConfig");
+    return choose(display, asked.data(), configs, size, count);
+}
+
+EGLSurface eglCreateWindowSurface(EGLDisplay display, EGLConfig config, EGLNativeWindowType window,
+                                  const EGLint*) {
+    ++egl().windowSurfaces;
+    if (egl().failWindowSurfaces || !window) {
+        return EGL_NO_SURFACE;
+    }
+    const EGLint size[] = {EGL_WIDTH, window->width, EGL_HEIGHT, window->height, EGL_NONE};
+    return eglCreatePbufferSurface(display, config, size);
+}
+
+EGLBoolean eglMakeCurrent(EGLDisplay display, EGLSurface draw, EGLSurface read,
+                          EGLContext context) {
+    if (draw == EGL_NO_SURFACE && context != EGL_NO_CONTEXT) {
+        ++egl().currentWithoutSurface;
+    }
+    static auto makeCurrent =
+        real<EGLBoolean (*)(EGLDisplay, EGLSurface, EGLSurface, EGLContext)>("eglMakeCurrent");
+    return makeCurrent(display, draw, read, context);
+}
+
+}  // extern "C"
