@@ -17,9 +17,11 @@
 #include "engine/platform/Platform.h"
 #include "hosts/android/AndroidHost.h"
 #include "hosts/android/AndroidPlatform.h"
+#include "hosts/android/FrameTimes.h"
 #include "hosts/android/KeyInput.h"
 #include "hosts/android/native/AssetManagerSource.h"
 #include "hosts/android/native/JniMusic.h"
+#include "hosts/android/native/Vsync.h"
 
 // liblog's writer (android/log.h is not among the platform headers the checks build with).
 extern "C" int __android_log_write(int priority, const char* tag, const char* text);
@@ -46,7 +48,8 @@ struct Game {
     bool framePosted = false;
     bool finishing = false;
     bool destroyed = false;  // a frame callback still due frees it
-    long lastFrame = 0;
+    android_host::Vsync vsync;
+    android_host::FrameTimes times;
 };
 
 Game* game(ANativeActivity* a) {
@@ -67,9 +70,18 @@ int logPriority(engine::LogLevel level) {
     return 4;
 }
 
-void onFrame(long frameTimeNanos, void* data);
+void onFrame64(int64_t frameTimeNanos, void* data);
+void onFrame32(long frameTimeNanos, void* data);
 
-// After every event: frames run while the game does; the activity goes when the game ends.
+void postFrame(Game* g) {
+    if (!g->framePosted && g->host->running()) {
+        g->framePosted = true;
+        g->vsync.post(onFrame64, onFrame32, g);
+    }
+}
+
+// After every event and frame: frames run while the game does; the activity goes when the
+// game ends.
 void settle(Game* g) {
     if (g->host->finished()) {
         if (!g->finishing) {
@@ -78,32 +90,33 @@ void settle(Game* g) {
         }
         return;
     }
-    if (g->host->running() && !g->framePosted) {
-        g->framePosted = true;
-        g->lastFrame = 0;
-        AChoreographer_postFrameCallback(AChoreographer_getInstance(), onFrame, g);
+    if (!g->host->running()) {
+        g->times.restart();  // time away is no frame time
     }
+    postFrame(g);
 }
 
-void onFrame(long frameTimeNanos, void* data) {
-    auto* g = static_cast<Game*>(data);
+// The vsync's callback, `elapsed` seconds after the last one.
+void onFrame(Game* g, double elapsed) {
     g->framePosted = false;
     if (g->destroyed) {
         delete g;  // a posted callback cannot be taken back
         return;
     }
-    if (!g->host->running()) {
-        return;
+    if (g->host->running()) {
+        g->host->frame(elapsed);
     }
-    double elapsed = g->lastFrame ? static_cast<double>(frameTimeNanos - g->lastFrame) / 1e9 : 0;
-    g->lastFrame = frameTimeNanos;
-    g->host->frame(elapsed);
     settle(g);
-    if (g->framePosted || !g->host->running()) {
-        return;
-    }
-    g->framePosted = true;
-    AChoreographer_postFrameCallback(AChoreographer_getInstance(), onFrame, g);
+}
+
+void onFrame64(int64_t frameTimeNanos, void* data) {
+    auto* g = static_cast<Game*>(data);
+    onFrame(g, g->times.at64(frameTimeNanos));
+}
+
+void onFrame32(long frameTimeNanos, void* data) {
+    auto* g = static_cast<Game*>(data);
+    onFrame(g, g->times.at32(frameTimeNanos));
 }
 
 void handle(ANativeActivity* a, Event e) {

@@ -2,11 +2,11 @@
 // The native glue in an activity of the NDK's doubles, as a device runs it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/director/Director.h"
 #include "tests/android/ndk_double/ActivityDouble.h"
@@ -41,6 +41,8 @@ class Glue : public ::testing::Test {
                 a->destroy();
             }
         }
+        // The callbacks still posted run once more, as the system runs them.
+        vsyncs(1);
         activities.clear();
         ndk_double::offerFrameCallback64(false);
         fs::remove_all(data);
