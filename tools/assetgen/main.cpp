@@ -1,5 +1,6 @@
 // assetgen [--wav FILE] [--names-md FILE] [--sheets DIR] [--mockups DIR] [--icons DIR] OUTDIR
 // assetgen --tv-banner FILE.png
+// assetgen --android-icons RESDIR
 // Writes the game's whole resource tree into OUTDIR (which should be empty), the music
 // loop as WAV for the encoder (default OUTDIR/../bg.wav), and checks that every name the
 // game looks up is found the way the game finds it. --icons writes the desktop icons there.
@@ -27,7 +28,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: assetgen [--wav FILE] [--names-md FILE] [--sheets DIR] [--mockups DIR] "
                  "[--icons DIR] OUTDIR\n"
-                 "       assetgen --tv-banner FILE.png\n");
+                 "       assetgen --tv-banner FILE.png\n"
+                 "       assetgen --android-icons RESDIR\n");
     return 2;
 }
 
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
     std::string wav, namesMd, sheets, mockups, icons, dir;
     if (argc == 3 && !std::strcmp(argv[1], "--tv-banner"))
         return writeTvBanner(argv[2]) ? 0 : 1;
+    if (argc == 3 && !std::strcmp(argv[1], "--android-icons"))
+        return writeAndroidIcons(argv[2]) ? 0 : 1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--wav") && i + 1 < argc)
             wav = argv[++i];
