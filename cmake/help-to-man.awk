@@ -2,7 +2,9 @@
 # The text's layout is the markup: the first block is the synopsis, a line at column 0
 # ending in ':' is a section, a line indented by two spaces is a term and one indented by
 # six is the term's description; other lines at column 0 are the description.
-# Variables: version, summary.
+# The synopsis is filled, not kept as laid out, so that it fits the reader's width; within
+# a bracket the words do not break apart.
+# Variables: version, summary, date (YYYY-MM-DD).
 
 function esc(s) {
     gsub(/\\/, "\\e", s)
@@ -12,26 +14,66 @@ function esc(s) {
     return s
 }
 
+# Prints a text line in pieces of at most 80 bytes, broken at spaces, which the filling
+# joins again.
+function emit(s,    cut) {
+    while (length(s) > 80) {
+        cut = 80
+        while (cut > 1 && (substr(s, cut, 1) != " " || substr(s, cut - 1, 1) == "\\"))
+            cut--
+        if (cut <= 1)
+            break
+        print substr(s, 1, cut - 1)
+        s = substr(s, cut + 1)
+        if (substr(s, 1, 1) == "." || substr(s, 1, 1) == "'")
+            s = "\\&" s
+    }
+    print s
+}
+
+# Spaces inside [...] become unbreakable ones.
+function unbroken(s,    out, c, i, depth) {
+    out = ""
+    for (i = 1; i <= length(s); i++) {
+        c = substr(s, i, 1)
+        if (c == "[")
+            depth++
+        else if (c == "]")
+            depth--
+        out = out ((c == " " && depth > 0) ? "\\ " : c)
+    }
+    return out
+}
+
 BEGIN {
-    print ".TH TAVENOR 6 \"\" \"tavenor " version "\" \"Games\""
+    print ".TH TAVENOR 6 " date " \"tavenor " version "\" \"Games\""
+    # Options and paths read badly broken across lines: no hyphenation, ragged right.
+    print ".nh"
+    print ".ad l"
     print ".SH NAME"
     print "tavenor \\- " esc(summary)
     print ".SH SYNOPSIS"
-    print ".nf"
+    print ".B tavenor"
     part = "synopsis"
 }
 
 part == "synopsis" {
     if ($0 == "") {
-        print ".fi"
         part = "text"
         pending = ".SH DESCRIPTION"
         next
     }
     line = $0
-    if (!sub(/^usage: /, "", line))
-        sub(/^       /, "", line)
-    print esc(line)
+    sub(/^usage: tavenor */, "", line)
+    sub(/^ +/, "", line)
+    # Every hyphen a minus, which no line breaks after; no sentence space after "...".
+    line = esc(line)
+    gsub(/\\-/, "\001", line)
+    gsub(/-/, "\\-", line)
+    gsub(/\001/, "\\-", line)
+    if (line ~ /\.$/)
+        line = line "\\&"
+    emit(unbroken(line))
     next
 }
 
@@ -63,5 +105,5 @@ $0 == "" {
         print pending
     pending = ""
     started = 1
-    print esc(line)
+    emit(esc(line))
 }
