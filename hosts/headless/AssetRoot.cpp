@@ -34,7 +34,7 @@ AssetRoot findAssetRoot(const std::string& option, const char* env,
                 "give one with --assets DIR or TAVENOR_ASSETS"};
     }
     const std::filesystem::path dir = binary.parent_path();
-    const std::filesystem::path installed = (dir / ".." / "share" / "tavenor").lexically_normal();
+    const std::filesystem::path installed = (dir / TAVENOR_ASSETS_FROM_BINARY).lexically_normal();
     const std::filesystem::path build = dir / "assets";
     for (const auto& p : {installed, build}) {
         if (isFolder(p)) {

@@ -25,7 +25,7 @@ class AssetRootTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
     fs::path binary() const { return dir / "prefix" / "bin" / "tavenor"; }
-    fs::path installed() const { return dir / "prefix" / "share" / "tavenor"; }
+    fs::path installed() const { return dir / "prefix" / "share" / "games" / "tavenor"; }
     fs::path beside() const { return dir / "prefix" / "bin" / "assets"; }
     fs::path dir;
 };
