@@ -1,35 +1,29 @@
-# `cmake --install` and the Debian package. The layout is fixed: the game finds its assets
-# at ../share/tavenor from its own binary, so bin/ and share/ are not configurable here.
-install(TARGETS tavenor RUNTIME DESTINATION bin)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION share/tavenor)
-install(FILES ${TAVENOR_MAN_PAGE} DESTINATION share/man/man6)
+# `cmake --install` and the Debian package. The assets go where a distribution puts a game's
+# data, share/games/tavenor, under any prefix: never share/tavenor, which is the save's folder
+# under ~/.local. A distribution moves the binary with CMAKE_INSTALL_BINDIR (Debian: games).
+set(TAVENOR_INSTALL_ASSETDIR ${CMAKE_INSTALL_DATADIR}/games/tavenor)
+install(TARGETS tavenor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${TAVENOR_INSTALL_ASSETDIR})
+install(FILES ${TAVENOR_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The binary finds the assets from its own folder, so the path between the two is built in.
+if(IS_ABSOLUTE ${CMAKE_INSTALL_BINDIR} OR IS_ABSOLUTE ${TAVENOR_INSTALL_ASSETDIR})
+    message(FATAL_ERROR "CMAKE_INSTALL_BINDIR and CMAKE_INSTALL_DATADIR must be relative to "
+                        "the prefix: the game finds its assets from its binary's folder")
+endif()
+file(RELATIVE_PATH assets_from_binary /prefix/${CMAKE_INSTALL_BINDIR}
+     /prefix/${TAVENOR_INSTALL_ASSETDIR})
+target_compile_definitions(tavenor_headless PRIVATE
+    TAVENOR_ASSETS_FROM_BINARY="${assets_from_binary}")
+
 # A build without a window (a cross build for a TV box's tests) gets no menu entry.
 if(TARGET tavenor_desktop)
     set(packaging ${PROJECT_SOURCE_DIR}/packaging)
-    install(FILES ${packaging}/org.tavenor.Tavenor.desktop DESTINATION share/applications)
-    install(FILES ${packaging}/org.tavenor.Tavenor.metainfo.xml DESTINATION share/metainfo)
+    set(share ${CMAKE_INSTALL_DATADIR})
+    install(FILES ${packaging}/org.tavenor.Tavenor.desktop DESTINATION ${share}/applications)
+    install(FILES ${packaging}/org.tavenor.Tavenor.metainfo.xml DESTINATION ${share}/metainfo)
     install(FILES ${packaging}/icons/org.tavenor.Tavenor.png
-        DESTINATION share/icons/hicolor/256x256/apps)
+        DESTINATION ${share}/icons/hicolor/256x256/apps)
     install(FILES ${packaging}/icons/org.tavenor.Tavenor.svg
-        DESTINATION share/icons/hicolor/scalable/apps)
+        DESTINATION ${share}/icons/hicolor/scalable/apps)
 endif()
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME tavenor)
-set(CPACK_PACKAGE_VENDOR "Tavenor developers")
-set(CPACK_PACKAGE_CONTACT "Tavenor developers")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Six heroes and a cannon against waves of monsters and their boss, with heroes,\n"
-    "weapon levels, cannon parts and skins to buy with the gold they drop. Played with\n"
-    "a television remote control, a keyboard or a gamepad.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The CJK text of the boxes and tips is drawn with a system font.
-if(TARGET tavenor_desktop)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei")
-endif()
-include(CPack)
