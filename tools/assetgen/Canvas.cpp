@@ -58,9 +58,12 @@ Canvas::Canvas(int w, int h) : mW(w), mH(h) {
     mSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     mCr = cairo_create(mSurface);
     cairo_set_antialias(mCr, CAIRO_ANTIALIAS_GOOD);
+    mMarks = std::make_unique<Marks>();
+    attachMarks(mCr, mMarks.get());
 }
 
-Canvas::Canvas(Canvas&& o) noexcept : mW(o.mW), mH(o.mH), mSurface(o.mSurface), mCr(o.mCr) {
+Canvas::Canvas(Canvas&& o) noexcept
+    : mW(o.mW), mH(o.mH), mSurface(o.mSurface), mCr(o.mCr), mMarks(std::move(o.mMarks)) {
     o.mSurface = nullptr;
     o.mCr = nullptr;
 }
@@ -103,6 +106,8 @@ void Canvas::paste(Canvas& other, double x, double y, double alpha) {
     cairo_set_source_surface(mCr, other.surface(), x, y);
     cairo_paint_with_alpha(mCr, alpha);
     cairo_restore(mCr);
+    for (const Mark& m : other.marks())
+        addMark(mCr, m.kind, x + m.x0, y + m.y0, x + m.x1, y + m.y1, m.text);
 }
 
 }  // namespace assetgen

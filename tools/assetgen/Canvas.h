@@ -4,7 +4,10 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "Marks.h"
 
 namespace assetgen {
 
@@ -36,13 +39,16 @@ class Canvas {
 
     // Straight-alpha RGBA rows, top row first.
     std::vector<uint8_t> rgba();
-    // Copies another canvas onto this one at (x, y).
+    // Copies another canvas onto this one at (x, y), with its marks.
     void paste(Canvas& other, double x, double y, double alpha = 1.0);
+    // The text, icons and plates drawn so far, in drawing order.
+    const Marks& marks() const { return *mMarks; }
 
   private:
     int mW, mH;
     cairo_surface_t* mSurface;
     cairo_t* mCr;
+    std::unique_ptr<Marks> mMarks;  // on the heap: the context points at it across moves
 };
 
 void setColour(cairo_t* cr, Rgba c);

@@ -113,6 +113,9 @@ void panel(cairo_t* cr, double x, double y, double w, double h, const PanelStyle
                       ph - 2 * s.borderWidth, std::max(2.0, s.radius - s.borderWidth));
         },
         withAlpha(lighter(s.border, 0.5), 0.45), 1.5);
+    // Text on the panel keeps inside its border and the highlight line within it.
+    double b = s.borderWidth + 1;
+    addMark(cr, MarkKind::Plate, px + b, py + b, px + pw - b, py + ph - b);
 }
 
 PanelStyle litStyle(PanelStyle s, double amount) {

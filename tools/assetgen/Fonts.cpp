@@ -106,6 +106,11 @@ void drawText(cairo_t* cr, const TextStyle& s, const std::string& utf8, double x
         fillVertical(cr, path, baseline - ts.ascent * 0.85, baseline, s.fill, s.fillBottom);
     else
         fill(cr, path, s.fill);
+    cairo_text_extents_t ink;
+    cairo_text_extents(cr, utf8.c_str(), &ink);
+    double o = s.outlineWidth;
+    addMark(cr, MarkKind::Text, left + ink.x_bearing - o, baseline + ink.y_bearing - o,
+            left + ink.x_bearing + ink.width + o, baseline + ink.y_bearing + ink.height + o, utf8);
     cairo_restore(cr);
 }
 

@@ -42,6 +42,7 @@ void Output::png(const std::string& rel, Canvas& c) {
         ++mFailures;
     }
     mFiles[rel] = sizeOf(p);
+    mMarks[rel] = {c.width(), c.height(), c.marks()};
 }
 
 void Output::jpg(const std::string& rel, Canvas& c) {
@@ -74,6 +75,20 @@ std::string Output::resolve(const std::string& name) const {
             return rel;
     }
     return "";
+}
+
+bool Output::writeMarks(const std::string& path) const {
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f)
+        return false;
+    std::fprintf(f, "# picture width height kind x0 y0 x1 y1 [text] (pixels, top row 0)\n");
+    for (const auto& [rel, p] : mMarks) {
+        for (const Mark& m : p.marks) {
+            std::fprintf(f, "%s %d %d %s %.1f %.1f %.1f %.1f %s\n", rel.c_str(), p.width, p.height,
+                         markKindName(m.kind), m.x0, m.y0, m.x1, m.y1, m.text.c_str());
+        }
+    }
+    return std::fclose(f) == 0;
 }
 
 }  // namespace assetgen

@@ -28,6 +28,8 @@ class Output {
     const std::map<std::string, int>& files() const { return mFiles; }
     const std::string& root() const { return mRoot; }
     int failures() const { return mFailures; }
+    // Every picture's marks, one per line: file, width, height, kind and the box.
+    bool writeMarks(const std::string& path) const;
 
     // Editor files as built, kept for the contact sheets and the checks after the run.
     void keepEditorFile(const std::string& rel, const CsbFile& f) { mEditorFiles[rel] = f; }
@@ -39,6 +41,11 @@ class Output {
     std::map<std::string, int> mFiles;  // relative path -> size in bytes
     int mFailures = 0;
     std::map<std::string, CsbFile> mEditorFiles;
+    struct PictureMarks {
+        int width, height;
+        Marks marks;
+    };
+    std::map<std::string, PictureMarks> mMarks;
 };
 
 }  // namespace assetgen

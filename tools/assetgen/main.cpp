@@ -1,9 +1,11 @@
-// assetgen [--wav FILE] [--names-md FILE] [--sheets DIR] [--mockups DIR] [--icons DIR] OUTDIR
+// assetgen [--wav FILE] [--names-md FILE] [--sheets DIR] [--mockups DIR] [--icons DIR]
+//          [--marks FILE] OUTDIR
 // assetgen --tv-banner FILE.png
 // assetgen --android-icons RESDIR
 // Writes the game's whole resource tree into OUTDIR (which should be empty), the music
 // loop as WAV for the encoder (default OUTDIR/../bg.wav), and checks that every name the
 // game looks up is found the way the game finds it. --icons writes the desktop icons there.
+// --marks lists where each picture holds text, icons and plates, for the render tests.
 
 #include <cstdio>
 #include <cstring>
@@ -27,7 +29,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: assetgen [--wav FILE] [--names-md FILE] [--sheets DIR] [--mockups DIR] "
-                 "[--icons DIR] OUTDIR\n"
+                 "[--icons DIR] [--marks FILE] OUTDIR\n"
                  "       assetgen --tv-banner FILE.png\n"
                  "       assetgen --android-icons RESDIR\n");
     return 2;
@@ -50,7 +52,7 @@ void writeNamesTable(const std::string& path, const Output& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string wav, namesMd, sheets, mockups, icons, dir;
+    std::string wav, namesMd, sheets, mockups, icons, marks, dir;
     if (argc == 3 && !std::strcmp(argv[1], "--tv-banner"))
         return writeTvBanner(argv[2]) ? 0 : 1;
     if (argc == 3 && !std::strcmp(argv[1], "--android-icons"))
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
             mockups = argv[++i];
         else if (!std::strcmp(argv[i], "--icons") && i + 1 < argc)
             icons = argv[++i];
+        else if (!std::strcmp(argv[i], "--marks") && i + 1 < argc)
+            marks = argv[++i];
         else if (!std::strcmp(argv[i], "--sheets") && i + 1 < argc)
             sheets = argv[++i];
         else if (argv[i][0] == '-')
@@ -109,6 +113,10 @@ int main(int argc, char** argv) {
     }
     if (!namesMd.empty())
         writeNamesTable(namesMd, out);
+    if (!marks.empty() && !out.writeMarks(marks)) {
+        std::fprintf(stderr, "assetgen: cannot write %s\n", marks.c_str());
+        return 1;
+    }
     if (!sheets.empty())
         writeContactSheets(out, sheets);
     if (!mockups.empty())
