@@ -101,8 +101,10 @@ bool StartScene::createNodes() {
         mPanels[i]->setPosition(closedPlace(static_cast<panels::PanelId>(i)));
     }
 
+    // Read from the sofa: a larger number on a light plate with a coin, in the counter's place.
+    mGoldPlate = screen::image("startscene/goldplate.png", 1158, 685);
     mGoldLabel =
-        engine::Label::create(std::to_string(save::gold(save::kGoldInHubDisplay)), "Arial", 20);
+        engine::Label::create(std::to_string(save::gold(save::kGoldInHubDisplay)), "Arial", 30);
     mGoldLabel->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);
     mGoldLabel->setTextColor({255, 0, 0, 255});
     mGoldLabel->setPosition(1175, 685);
@@ -127,6 +129,7 @@ void StartScene::addNodes() {
     auto cover = LoadLayer::create();
     cover->setPosition(0, 0);
     addChild(cover, kCoverZ, "LoadLayer");
+    addChild(mGoldPlate, kGoldZ);
     addChild(mGoldLabel, kGoldZ);
 }
 

@@ -104,6 +104,8 @@ class StartScene : public engine::Scene, public LoadingHost {
     // Owned by the doors' actions; the doors stay for the hub's whole life.
     std::array<engine::Timeline*, kCaseCount> mDoorTimelines{};
     std::shared_ptr<engine::Label> mGoldLabel;
+    std::shared_ptr<engine::Sprite>
+        mGoldPlate;  // the coin and the light plate under the gold counter
     // Kept off screen for the hub's whole life, so each keeps its state between openings.
     std::shared_ptr<MainWeaponLayer> mMainWeaponLayer;
     std::shared_ptr<HeroLayer> mHeroLayer;

@@ -41,6 +41,7 @@ TEST_F(HubTest, ChildrenFollowTheLayoutInTheirAddingOrder) {
         {"men3/men3.csb", 1, 640, 360, false},
         {"men1/men1.csb", 1, 640, 360, false},
         {"men2/men2.csb", 1, 640, 360, false},
+        {"startscene/goldplate.png", 1, 1158, 685, true},  // under the counter, ours
         {"Label", 1, 1175, 685, true},
         {"maruk/maruk.csb", 2, -440, 360, true},
         {"dapai/dapai.csb", 2, 640, 360, true},
@@ -96,7 +97,7 @@ TEST_F(HubTest, ChildrenFollowTheLayoutInTheirAddingOrder) {
     EXPECT_EQ(cover->getLocalZOrder(), 20);
     const engine::Label& gold = *h.mGoldLabel;
     EXPECT_EQ(gold.getFontName(), "Arial");
-    EXPECT_FLOAT_EQ(gold.getFontSize(), 20);
+    EXPECT_FLOAT_EQ(gold.getFontSize(), 30);  // larger than the layout's 20, to read from the sofa
     EXPECT_EQ(gold.getTextColor().r, 255);
     EXPECT_EQ(gold.getTextColor().g, 0);
     EXPECT_EQ(gold.getTextColor().b, 0);

@@ -99,8 +99,9 @@ std::vector<NameUse> gameNames() {
          "gamescene/repairtip.png"});
     const char* hub = "hub";
     add(v, hub,
-        {"startscene/startbg.png", "dapai/dapai.csb", "kivo/kivo.csb", "maruk/maruk.csb",
-         "men1/men1.csb", "men2/men2.csb", "men3/men3.csb", "men4/men4.csb", "bg.mp3"});
+        {"startscene/startbg.png", "startscene/goldplate.png", "dapai/dapai.csb", "kivo/kivo.csb",
+         "maruk/maruk.csb", "men1/men1.csb", "men2/men2.csb", "men3/men3.csb", "men4/men4.csb",
+         "bg.mp3"});
     for (const char* c : {"gametip", "mainweapontip", "herotip", "skintip"})
         for (int i = 1; i <= 3; ++i)
             v.push_back({std::string("startscene/") + c + "_" + std::to_string(i) + ".png", hub});

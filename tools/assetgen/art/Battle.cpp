@@ -101,7 +101,8 @@ void background(Output& out, int n) {
 void frame(Output& out) {
     Canvas c(1280, 720);
     cairo_t* cr = c.cr();
-    // Top bar behind the counters: gold at x 390, boss bar at 640, mission at 922.
+    // Top bar behind the counters: gold at x 390 with its coin, boss bar at 640, mission at
+    // 922.
     auto bar = [](cairo_t* k) {
         cairo_move_to(k, 0, 0);
         cairo_line_to(k, 1280, 0);
@@ -127,7 +128,9 @@ void frame(Output& out) {
             },
             hex(0xd9b45a), 2);
     }
-    coin(cr, 340, 35, 17);
+    // The gold number is centred on x 390 and grows both ways; six digits reach x 327.
+    coin(cr, 302, 35, 15);
+    addMark(cr, MarkKind::Icon, 287, 20, 317, 50);
     TextStyle t = captionStyle(24, hex(0xcfe6ff));
     drawText(cr, t, "关卡", 870, 35);
     out.png("gamescene/gameframe.png", c);
@@ -135,22 +138,25 @@ void frame(Output& out) {
 
 void icons(Output& out) {
     {
-        Canvas c(44, 44);  // countdown: a clock face
+        // Countdown: a clock face. The number stands 35 units right of the picture's centre,
+        // so the clock keeps to the picture's left and leaves the number its room.
+        Canvas c(56, 44);
         cairo_t* cr = c.cr();
         fillRadial(
-            cr, [](cairo_t* k) { ellipse(k, 22, 22, 19, 19); }, 18, 18, 22, hex(0xffffff),
+            cr, [](cairo_t* k) { ellipse(k, 17, 22, 16, 16); }, 13, 18, 19, hex(0xffffff),
             hex(0xb8d8ff));
         stroke(
-            cr, [](cairo_t* k) { ellipse(k, 22, 22, 19, 19); }, hex(0x1a2a50), 3);
+            cr, [](cairo_t* k) { ellipse(k, 17, 22, 16, 16); }, hex(0x1a2a50), 3);
         stroke(
             cr,
             [](cairo_t* k) {
-                cairo_move_to(k, 22, 22);
-                cairo_line_to(k, 22, 10);
-                cairo_move_to(k, 22, 22);
-                cairo_line_to(k, 31, 26);
+                cairo_move_to(k, 17, 22);
+                cairo_line_to(k, 17, 12);
+                cairo_move_to(k, 17, 22);
+                cairo_line_to(k, 25, 25);
             },
             hex(0xd03030), 3);
+        addMark(cr, MarkKind::Icon, -0.5, 4.5, 34.5, 39.5);
         out.png("gamescene/countdownicon.png", c);
     }
     {
@@ -176,17 +182,24 @@ void icons(Output& out) {
     badge("gamescene/autoattack.png", "1", "自动攻击", hex(0xff8a2a));
     badge("gamescene/repairicon.png", "down", "修理", hex(0x4ab04a));
     {
-        Canvas c(170, 40);  // durability plate: the number sits on its left half
+        // Durability plate, 200 x 60 at (W/2, 45 + H/4). The number stands 30 left of and
+        // 15 below the centre, at (70, 45) here: it gets a slot of its own on the plate's
+        // left, the caption and the shield sit on the right, and the body keeps to the
+        // lower part of the picture, clear of the repair message rising under it.
+        Canvas c(200, 60);
         cairo_t* cr = c.cr();
+        auto body = [](cairo_t* k) { roundRect(k, 12, 28, 176, 31, 14); };
+        fill(cr, body, hex(0x101828, 0.8));
+        stroke(cr, body, hex(0xd9b45a), 2);
+        addMark(cr, MarkKind::Plate, 13, 29, 187, 58);
         fill(
-            cr, [](cairo_t* k) { roundRect(k, 2, 6, 166, 30, 14); }, hex(0x101828, 0.75));
-        stroke(
-            cr, [](cairo_t* k) { roundRect(k, 2, 6, 166, 30, 14); }, hex(0xd9b45a), 2);
+            cr, [](cairo_t* k) { roundRect(k, 30, 32, 80, 24, 10); }, hex(0x000000, 0.45));
+        addMark(cr, MarkKind::Plate, 30, 32, 110, 56);
         auto shield = [](cairo_t* k) {
-            polygon(k, {{126, 10}, {146, 14}, {144, 28}, {136, 35}, {128, 28}, {126, 14}});
+            polygon(k, {{160, 33}, {176, 36}, {175, 47}, {168, 54}, {161, 47}, {160, 36}});
         };
         fill(cr, shield, hex(0x8ad0ff));
-        drawText(cr, captionStyle(16, hex(0xd8ecff)), "耐久", 106, 21);
+        drawText(cr, captionStyle(16, hex(0xd8ecff)), "耐久", 136, 44);
         out.png("gamescene/damageicon.png", c);
     }
     {
@@ -246,6 +259,7 @@ void keyHints(Output& out) {
             cr, [](cairo_t* k) { roundRect(k, 2, 2, 84, 32, 13); }, hex(0x101828, 0.85));
         stroke(
             cr, [](cairo_t* k) { roundRect(k, 2, 2, 84, 32, 13); }, accent, 2.5);
+        addMark(cr, MarkKind::Plate, 3, 3, 85, 33);
         drawText(cr, fitted(captionStyle(20, lighter(accent, 0.5)), text, 78), text, 44, 18);
         out.png(rel, c);
     };
@@ -255,7 +269,11 @@ void keyHints(Output& out) {
 }
 
 void messages(Output& out) {
-    Canvas autoTip = tipBanner("自动攻击中...", hex(0xff9a3a), 320, 56);
+    // Drawn at (W/2, 9H/10), over the boss bar's caption: the banner keeps to the lower part
+    // of its picture, under the caption.
+    Canvas autoTip(320, 96);
+    Canvas autoBanner = tipBanner("自动攻击中...", hex(0xff9a3a), 320, 50);
+    autoTip.paste(autoBanner, 0, 46);
     out.png("gamescene/autoattacktip_1.png", autoTip);
     Canvas hero = tipBanner("新英雄可以加入!", hex(0x6ad0ff), 400, 66, "2500金币即可招募");
     out.png("gamescene/herojointip.png", hero);

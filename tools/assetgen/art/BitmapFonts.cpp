@@ -30,13 +30,14 @@ void makeBitmapFonts(Output& out) {
     writeBmFont(out, "gamescene/gameyellownumber.fnt",
                 style(30, 0xfff6b0, 0xf0b020, 0x4a2a00, kDigits));
     writeBmFont(out, "gamescene/countdownnumber.fnt",
-                style(30, 0xffffff, 0xc8e8ff, 0x102040, kDigits));
+                style(28, 0xffffff, 0xc8e8ff, 0x102040, kDigits));
     const BmFontStyle blue = style(26, 0xc8ecff, 0x2a8aff, 0x0a1a4a, "0123456789-/");
     writeBmFont(out, "gamescene/bluenumber.fnt", blue);
     writeBmFont(out, "mainweaponlayer/bluenumber.fnt", blue);
-    // Durability label under the bar: white digits and the percent sign.
+    // Durability label under the bar: white digits and the percent sign, small enough to
+    // stay clear of the repair message that starts just below it.
     writeBmFont(out, "gamescene/rennumber1.fnt",
-                style(22, 0xffffff, 0xe0e0e0, 0x202020, "0123456789-%"));
+                style(17, 0xffffff, 0xe0e0e0, 0x202020, "0123456789-%"));
     // Numbers rising from monsters (orange), critical ones (gold, bigger), boss damage (red).
     writeBmFont(out, "gamescene/hurtnumber.fnt", style(30, 0xffd0a0, 0xff7a20, 0x401000, kDigits));
     writeBmFont(out, "gamescene/doublenumber.fnt",
@@ -46,7 +47,7 @@ void makeBitmapFonts(Output& out) {
     writeBmFont(out, "mainweaponlayer/rednumber.fnt", red);
     // Hero panel: levels and percentages in purple, prices in yellow.
     writeBmFont(out, "startscene/purplenumber.fnt",
-                style(22, 0xf0c8ff, 0xa040e0, 0x200830, "0123456789-%"));
+                style(20, 0xf0c8ff, 0xa040e0, 0x200830, "0123456789-%"));
     writeBmFont(out, "startscene/yellownumber.fnt",
                 style(24, 0xfff6b0, 0xf0b020, 0x3a2000, kDigits));
 }

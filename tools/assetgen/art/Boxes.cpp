@@ -205,6 +205,7 @@ void makeBoxes(Output& out) {
     Canvas dim(1280, 720);
     cairo_set_source_rgba(dim.cr(), 0.02, 0.02, 0.06, 0.62);
     cairo_paint(dim.cr());
+    addMark(dim.cr(), MarkKind::Dim, 0, 0, 1280, 720);
     out.png(kDir + "translucent.png", dim);
     exitBoxes(out);
     buttons(out);

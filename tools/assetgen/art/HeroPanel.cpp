@@ -31,9 +31,7 @@ void frame(Output& out) {
     Canvas c(700, 620);
     cairo_t* cr = c.cr();
     panel(cr, 0, 0, 700, 620, bluePanel());
-    fill(
-        cr, [](cairo_t* k) { roundRect(k, 250, -2, 200, 40, 16); }, hex(0x8a2a2a));
-    drawText(cr, captionStyle(26, hex(0xffe28a)), "英雄", 350, 20);
+    panelTitle(cr, "英雄", 350, hex(0x8a2a2a));
     // The hero's stage behind the head frame (screen y 475 -> here 195).
     fillRadial(
         cr, [](cairo_t* k) { ellipse(k, 350, 195, 130, 90); }, 350, 195, 130, hex(0x8ad0ff, 0.35),
@@ -97,7 +95,11 @@ void heroPictures(Output& out) {
             out.png(stem + "zhuangbei" + num + ".png", pic);
             Canvas title = captionBox(kWeaponName[h][w], captionStyle(22, hex(0xffe28a)), 130, 30);
             out.png(stem + "zhuangbeiming" + num + ".png", title);
-            Canvas text = captionBox(kWeaponText[w], captionStyle(15, hex(0xd8e4f8)), 120, 24);
+            // The level's percentage stands above this line's left end: the text keeps to
+            // the lower part of its picture.
+            Canvas text(130, 32);
+            TextStyle ts = fitted(captionStyle(15, hex(0xd8e4f8)), kWeaponText[w], 120);
+            drawText(text.cr(), ts, kWeaponText[w], 65, 21);
             out.png(stem + "zhuangbeizi" + num + ".png", text);
         }
     }
@@ -141,9 +143,10 @@ void controls(Output& out) {
         p.glowRadius = 5;
         p.glowColour = hex(0xffe680, lit ? 0.9 : 0.0);
         panel(cr, 0, 0, 70, 56, p);
+        // The arrow and the caption side by side, both inside the border.
         fill(
-            cr, [](cairo_t* k) { arrowShape(k, 22, 28, 28, 0); }, hex(0xffffff));
-        drawText(cr, captionStyle(16), "升级", 48, 28);
+            cr, [](cairo_t* k) { arrowShape(k, 20, 28, 20, 0); }, hex(0xffffff));
+        drawText(cr, captionStyle(14), "升级", 45, 28);
         out.png(kDir + (lit ? "uplevelicon_1.png" : "uplevelicon.png"), c);
     }
     Canvas small1 = selectionFrame(92, 76, hex(0xffd860), 0);

@@ -221,24 +221,26 @@ void hubKivo(Output& out) {
 }
 
 // "maruk/maruk.csb": maruk rides a cloud across the top of the hub. The hub moves the
-// file's origin from x = 700 down to -700, so the rider sits W/2 right of the origin.
+// file's origin from x = 700 down to -700, so the rider sits W/2 right of the origin. The
+// rider keeps below the gold counter at the top right (its lowest edge is at y 662), so
+// that it never hides the number on the way.
 void hubMaruk(Output& out) {
     Rig r(out, "maruk");
-    r.group("", "rider", 640, 270, 0);
-    Canvas cloud(200, 90);
+    r.group("", "rider", 640, 222, 0);
+    Canvas cloud(150, 68);
     {
         cairo_t* cr = cloud.cr();
         auto puffs = [](cairo_t* k) {
-            ellipse(k, 60, 55, 45, 28);
-            ellipse(k, 105, 40, 50, 34);
-            ellipse(k, 148, 56, 42, 26);
-            ellipse(k, 100, 64, 80, 22);
+            ellipse(k, 45, 41, 34, 21);
+            ellipse(k, 79, 30, 38, 26);
+            ellipse(k, 111, 42, 32, 20);
+            ellipse(k, 75, 48, 60, 17);
         };
-        fillVertical(cr, puffs, 10, 86, hex(0xffffff), hex(0xc8d8f0));
+        fillVertical(cr, puffs, 7, 65, hex(0xffffff), hex(0xc8d8f0));
         stroke(cr, puffs, hex(0x8aa0c8, 0.7), 2);
     }
-    r.part("rider", "cloud", cloud, 0, -58, 0);
-    rigHero(r, "rider", "maruk_", 3, 1, 0, 10, 0.85);
+    r.part("rider", "cloud", cloud, 0, -44, 0);
+    rigHero(r, "rider", "maruk_", 3, 1, 0, 8, 0.62);
     int d1 = r.anim("D1", 60);
     r.bob(d1, "rider", 60, 0, 12);
     r.pulse(d1, "cloud", 60, 1.05, 0.94);

@@ -99,6 +99,21 @@ void background(Output& out) {
     out.png("startscene/startbg.png", c);
 }
 
+// The gold counter's plate, 170 x 46 at (1158, 685): red digits read best on parchment, as
+// in the buy boxes, and the coin on the left says what the number counts. The number is
+// centred on x 1175 (x 102 here) and has room for six digits.
+void goldPlate(Output& out) {
+    Canvas c(170, 46);
+    cairo_t* cr = c.cr();
+    auto body = [](cairo_t* k) { roundRect(k, 2, 2, 166, 42, 16); };
+    fillVertical(cr, body, 2, 44, hex(0xfff6dc), hex(0xf0dcb0));
+    stroke(cr, body, hex(0x8a5a2a), 3);
+    addMark(cr, MarkKind::Plate, 36, 4, 166, 42);
+    coin(cr, 21, 23, 14);
+    addMark(cr, MarkKind::Icon, 7, 9, 35, 37);
+    out.png("startscene/goldplate.png", c);
+}
+
 struct CaseArt {
     const char* file;
     const char* caption;
@@ -375,6 +390,7 @@ void makeHub(Output& out) {
     door(out, 1, 150 - 640, 540 - 360, 290, 200, false);
     door(out, 2, 1110 - 640, 540 - 360, 290, 200, false);
     sign(out);
+    goldPlate(out);
 }
 
 }  // namespace assetgen

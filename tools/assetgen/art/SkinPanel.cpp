@@ -49,9 +49,7 @@ void middleFrame(Output& out) {
     Canvas c(540, 600);
     cairo_t* cr = c.cr();
     panel(cr, 0, 0, 540, 600, bluePanel());
-    fill(
-        cr, [](cairo_t* k) { roundRect(k, 170, -2, 200, 40, 16); }, hex(0x8a2a4a));
-    drawText(cr, captionStyle(26, hex(0xffe28a)), "皮肤融合", 270, 20);
+    panelTitle(cr, "皮肤融合", 270, hex(0x8a2a4a));
     // The preview's stage: the model stands at screen y 320, its feet near 262.
     fillRadial(
         cr, [](cairo_t* k) { ellipse(k, 270, 330, 170, 150); }, 270, 330, 170, hex(0xffb0e0, 0.3),
@@ -61,10 +59,11 @@ void middleFrame(Output& out) {
         hex(0x3a2a5a));
     stroke(
         cr, [](cairo_t* k) { ellipse(k, 270, 400, 120, 24); }, hex(0xd9b45a), 2.5);
-    drawText(cr, captionStyle(15, hex(0xc8d8f0)), "上下键换英雄  左右键换皮肤", 270, 588);
+    // The key hint stands inside the border, under the control pad.
+    drawText(cr, captionStyle(15, hex(0xc8d8f0)), "上下键换英雄  左右键换皮肤", 270, 582);
     // The control pad around the mix button at screen (635, 155).
     fill(
-        cr, [](cairo_t* k) { roundRect(k, 120, 435 + 20, 300, 130, 24); }, hex(0x0a1428, 0.5));
+        cr, [](cairo_t* k) { roundRect(k, 120, 448, 300, 122, 24); }, hex(0x0a1428, 0.5));
     out.png(kDir + "middleframe.png", c);
 }
 

@@ -57,6 +57,13 @@ Canvas tipBanner(const std::string& text, Rgba accent, int w, int h, const std::
     return c;
 }
 
+void panelTitle(cairo_t* cr, const std::string& text, double x, Rgba colour) {
+    fill(
+        cr, [x](cairo_t* k) { roundRect(k, x - 100, -2, 200, 40, 16); }, colour);
+    addMark(cr, MarkKind::Plate, x - 100, 0, x + 100, 38);
+    drawText(cr, captionStyle(26, hex(0xffe28a)), text, x, 20);
+}
+
 Canvas button(const std::string& text, int w, int h, Rgba base, double lit) {
     Canvas c(w, h);
     cairo_t* cr = c.cr();

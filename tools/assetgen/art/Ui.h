@@ -20,6 +20,9 @@ Canvas captionBox(const std::string& text, TextStyle st, int w, int h);
 // A rising message: a dark rounded banner with a coloured border and a caption.
 Canvas tipBanner(const std::string& text, Rgba accent, int w, int h, const std::string& sub = "");
 
+// A panel's title on a tab over its top border, centred on x.
+void panelTitle(cairo_t* cr, const std::string& text, double x, Rgba colour);
+
 // A rounded button with a caption; lit adds the glow and brighter body of the highlight.
 Canvas button(const std::string& text, int w, int h, Rgba base, double lit);
 

@@ -36,9 +36,7 @@ void machine(Output& out) {
     auto sx = [](double x) { return x - 140; };
     auto sy = [](double y) { return 680 - y; };
     panel(cr, 0, 0, 1000, 640, bluePanel());
-    fill(
-        cr, [](cairo_t* k) { roundRect(k, 400, -2, 200, 40, 16); }, hex(0x8a2a2a));
-    drawText(cr, captionStyle(26, hex(0xffe28a)), "主武器", 500, 20);
+    panelTitle(cr, "主武器", 500, hex(0x8a2a2a));
     // A blueprint grid behind the cannon.
     for (int i = 1; i < 20; ++i) {
         stroke(
