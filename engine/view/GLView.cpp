@@ -20,7 +20,15 @@ void GLView::setFrameSize(Size frame) {
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     mDesign = {width, height};
+    if (!mPolicyFixed) {
+        mPolicy = policy;
+    }
+    updateScale();
+}
+
+void GLView::fixPolicy(ResolutionPolicy policy) {
     mPolicy = policy;
+    mPolicyFixed = true;
     updateScale();
 }
 

@@ -27,6 +27,9 @@ class GLView {
     void setFrameSize(Size frame);
 
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    // A host that shows the design area its own way fixes the policy here; the one the
+    // game then asks for is not taken.
+    void fixPolicy(ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return mDesign; }
     // The part of the design area that is on screen, in design units.
     Size getVisibleSize() const;
@@ -47,6 +50,7 @@ class GLView {
     Size mFrameSize;
     Size mDesign;
     ResolutionPolicy mPolicy = ResolutionPolicy::NoBorder;
+    bool mPolicyFixed = false;
     float mScale = 1;
 };
 

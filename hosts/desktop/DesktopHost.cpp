@@ -20,6 +20,7 @@
 #include "engine/render/gl/PlatformText.h"
 #include "engine/res/PictureWatch.h"
 #include "hosts/desktop/EventRouter.h"
+#include "hosts/desktop/Letterbox.h"
 #include "hosts/desktop/Screenshots.h"
 #include "hosts/desktop/StepClock.h"
 #include "hosts/desktop/Window.h"
@@ -140,6 +141,10 @@ void installWindowFactory(const host::Options& options, Backends& backends,
                 title,
                 engine::Size(static_cast<float>(config.width), static_cast<float>(config.height)));
         }
+        // The screens are laid out for 16:9. A window of another shape shows the whole
+        // design area between black bars rather than cutting off the counters at its
+        // edges; the TV keeps the game's cover.
+        w->fixPolicy(engine::ResolutionPolicy::ShowAll);
         backends.window = w.get();
         return w;
     });
@@ -226,6 +231,7 @@ bool runFrames(const host::Options& options, host::Session& session, Window& win
         director.setRenderer(&renderer);
         director.render();
         director.setRenderer(nullptr);
+        clearBars(gl, window);
         gl.Finish();  // software GL works here, so the time counts the drawing itself
         stats.frameDrawn(renderer.lastFrame(), secondsSince(start));
     };
