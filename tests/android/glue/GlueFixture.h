@@ -1,15 +1,19 @@
 #pragma once
 // The native glue in an activity of the NDK's doubles, as a device runs it.
+#include <android/window.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/director/Director.h"
 #include "tests/android/ndk_double/ActivityDouble.h"
+#include "title/LoadMainLayer.h"
 
 namespace glue_test {
 
@@ -30,8 +34,10 @@ class Glue : public ::testing::Test {
         setenv("EGL_PLATFORM", "surfaceless", 1);
         ndk_double::resetDoubles();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        data = fs::temp_directory_path() /
-               ("tavenor-glue-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        std::string name = info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        data =
+            fs::temp_directory_path() / ("tavenor-glue-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(data);
         fs::create_directories(data);
     }
@@ -48,10 +54,14 @@ class Glue : public ::testing::Test {
         fs::remove_all(data);
     }
 
-    // A new activity in this process, made by the system.
-    ActivityDouble& make(int sdk = 34) {
+    // A new activity in this process, made by the system; `before` sets up what the system
+    // has before it calls the glue (the manifest's meta-data).
+    ActivityDouble& make(int sdk = 34, const std::function<void(ActivityDouble&)>& before = {}) {
         activities.push_back(std::make_unique<ActivityDouble>(
             std::string(TAVENOR_SOURCE_DIR) + "/assets", data.string(), sdk));
+        if (before) {
+            before(*activities.back());
+        }
         activities.back()->create();
         return *activities.back();
     }
@@ -99,6 +109,35 @@ class Glue : public ::testing::Test {
         return s ? s->className() : "";
     }
     static uint64_t frames() { return engine::director().frameCount(); }
+    // The title's menu layer while the title runs.
+    static LoadMainLayer* title() {
+        engine::Scene* s = engine::director().getRunningScene();
+        if (!s || s->getChildren().empty()) {
+            return nullptr;
+        }
+        return dynamic_cast<LoadMainLayer*>(s->getChildren().front().get());
+    }
+    // A launch that has reached the title's menu, which takes keys.
+    ActivityDouble& launchToMenu() {
+        ActivityDouble& a = launch();
+        for (int i = 0; i < 300 && !(title() && title()->mCanClick); ++i) {
+            vsyncs(1);
+        }
+        EXPECT_TRUE(title() && title()->mCanClick) << "the title's menu did not come";
+        return a;
+    }
+    // The music player the glue made last, if any.
+    static ndk_double::ObjectDouble* music(ActivityDouble& a) {
+        auto players = a.jni().players();
+        return players.empty() ? nullptr : players.back();
+    }
+    static bool musicPlays(ActivityDouble& a) {
+        ndk_double::ObjectDouble* m = music(a);
+        return m && m->playing;
+    }
+    static bool screenKeptOn(ActivityDouble& a) {
+        return (a.windowFlags() & AWINDOW_FLAG_KEEP_SCREEN_ON) != 0;
+    }
 
     fs::path data;
     int64_t now = 0;

@@ -83,6 +83,13 @@ void ActivityDouble::stop() {
     CALL(onStop);
 }
 void ActivityDouble::destroy() {
+    // As the framework's activity does: its surface and input queue go first.
+    if (mHasWindow) {
+        windowDestroyed();
+    }
+    if (mHasQueue) {
+        inputQueueDestroyed();
+    }
     CALL(onDestroy);
     mDestroyed = true;
 }

@@ -1,5 +1,5 @@
 // Mesa's surfaceless platform has no window surfaces: here a window's surface is a pbuffer
-// of the window's size, made from a configuration chosen for pbuffers. The calls go on to
+// of the window buffers' size, made from a configuration chosen for pbuffers. The calls go on to
 // the real EGL library.
 #include <EGL/egl.h>
 #include <dlfcn.h>
@@ -53,7 +53,8 @@ EGLSurface eglCreateWindowSurface(EGLDisplay display, EGLConfig config, EGLNativ
     if (egl().failWindowSurfaces || !window) {
         return EGL_NO_SURFACE;
     }
-    const EGLint size[] = {EGL_WIDTH, window->width, EGL_HEIGHT, window->height, EGL_NONE};
+    const EGLint size[] = {EGL_WIDTH, ANativeWindow_getWidth(window), EGL_HEIGHT,
+                           ANativeWindow_getHeight(window), EGL_NONE};
     return eglCreatePbufferSurface(display, config, size);
 }
 

@@ -91,6 +91,23 @@ JniDouble::JniDouble(std::string assetRoot) : mAssetRoot(std::move(assetRoot)) {
              ObjectDouble* name = jni.object(a[0].l);
              return ofObject(name && name->text == "audio" ? jni.make(audio) : nullptr);
          }},
+        {activity, "getPackageManager", "()Landroid/content/pm/PackageManager;", false,
+         makes("android/content/pm/PackageManager")},
+        {activity, "getComponentName", "()Landroid/content/ComponentName;", false,
+         makes("android/content/ComponentName")},
+        {"android/content/pm/PackageManager", "getActivityInfo",
+         "(Landroid/content/ComponentName;I)Landroid/content/pm/ActivityInfo;", false,
+         makes("android/content/pm/ActivityInfo")},
+        // ActivityInfo.metaData: a Bundle, or null when the activity has no meta-data.
+        {"android/content/pm/ActivityInfo", "metaData", "Landroid/os/Bundle;", false,
+         [](JniDouble& jni, ObjectDouble*, const std::vector<jvalue>&) {
+             return ofObject(jni.mMetaData.empty() ? nullptr : jni.make("android/os/Bundle"));
+         }},
+        {"android/os/Bundle", "getBoolean", "(Ljava/lang/String;Z)Z", false,
+         [](JniDouble& jni, ObjectDouble*, const std::vector<jvalue>& a) {
+             auto it = jni.mMetaData.find(jni.object(a[0].l)->text);
+             return ofBool(it == jni.mMetaData.end() ? a[1].z : it->second);
+         }},
         {"android/content/res/AssetManager", "openFd",
          "(Ljava/lang/String;)Landroid/content/res/AssetFileDescriptor;", false,
          [](JniDouble& jni, ObjectDouble*, const std::vector<jvalue>& a) {
@@ -274,6 +291,16 @@ void JniDouble::fillTable() {
     };
     t.GetStaticMethodID = [](JNIEnv* env, jclass cls, const char* name, const char* sig) {
         return sLookup(env, cls, name, sig, true);
+    };
+    // Fields are looked up in the same table, by name and type.
+    t.GetFieldID = [](JNIEnv* env, jclass cls, const char* name, const char* sig) -> jfieldID {
+        return reinterpret_cast<jfieldID>(sLookup(env, cls, name, sig, false));
+    };
+    t.GetObjectField = [](JNIEnv* env, jobject o, jfieldID f) -> jobject {
+        JniDouble& jni = of(env);
+        const auto* m = reinterpret_cast<const MethodDouble*>(f);
+        journal().add(shortName(m->cls) + "#" + std::to_string(jni.object(o)->id) + "." + m->name);
+        return m->run(jni, jni.object(o), {}).l;
     };
     t.NewObjectV = [](JNIEnv* env, jclass cls, jmethodID m, va_list args) -> jobject {
         JniDouble& jni = of(env);

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class JniDouble {
     const std::string& assetRoot() const { return mAssetRoot; }
     // The next call of this "Class.method" throws.
     void throwOn(std::string method) { mThrowOn = std::move(method); }
+    // An entry of the activity's <meta-data> in the manifest.
+    void setMetaData(const std::string& name, bool value) { mMetaData[name] = value; }
     // Global references the glue holds.
     int globalRefs() const { return mGlobalRefs; }
     // Every MediaPlayer made, in order.
@@ -64,6 +67,7 @@ class JniDouble {
     std::vector<MethodDouble> mMethods;
     bool mPending = false;  // an exception is pending
     std::string mThrowOn;
+    std::map<std::string, bool> mMetaData;
     int mGlobalRefs = 0;
     int mLocalFrames = 0;
 };

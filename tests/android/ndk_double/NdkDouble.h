@@ -5,6 +5,7 @@
 // lives in namespace ndk_double.
 #include <android/asset_manager.h>
 #include <android/choreographer.h>
+#include <android/configuration.h>
 #include <android/input.h>
 #include <android/looper.h>
 #include <android/native_activity.h>
@@ -17,8 +18,10 @@
 #include <vector>
 
 struct ANativeWindow {
-    int32_t width = 0;
+    int32_t width = 0;  // on screen
     int32_t height = 0;
+    int32_t bufferWidth = 0;  // as setBuffersGeometry asked; 0: the window's size
+    int32_t bufferHeight = 0;
     int32_t format = 0;
     int refs = 1;
 };
@@ -50,6 +53,11 @@ struct AAsset {
 };
 
 struct AChoreographer {};
+
+struct AConfiguration {
+    std::string language, country;
+    int32_t density = 0;
+};
 
 namespace ndk_double {
 
@@ -107,6 +115,9 @@ struct EglDouble {
     int currentWithoutSurface = 0;
 };
 EglDouble& egl();
+
+// What AConfiguration_fromAssetManager reads: the device's language, country and density.
+AConfiguration& deviceConfiguration();
 
 // Puts every double back as a new process has it, except what a process keeps (nothing
 // of the glue's own state is touched).

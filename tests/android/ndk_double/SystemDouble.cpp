@@ -1,4 +1,5 @@
 // The NDK's window, input, looper, asset and log calls, answered by the doubles.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -47,11 +48,12 @@ void ANativeWindow_acquire(ANativeWindow* window) {
 void ANativeWindow_release(ANativeWindow* window) {
     --window->refs;
 }
+// The size of the window's buffers: the asked geometry, else the window's own.
 int32_t ANativeWindow_getWidth(ANativeWindow* window) {
-    return window->width;
+    return window->bufferWidth ? window->bufferWidth : window->width;
 }
 int32_t ANativeWindow_getHeight(ANativeWindow* window) {
-    return window->height;
+    return window->bufferHeight ? window->bufferHeight : window->height;
 }
 int32_t ANativeWindow_getFormat(ANativeWindow* window) {
     return window->format;
@@ -60,6 +62,11 @@ int32_t ANativeWindow_setBuffersGeometry(ANativeWindow* window, int32_t width, i
                                          int32_t format) {
     journal().add("setBuffersGeometry " + std::to_string(width) + "x" + std::to_string(height) +
                   " format " + std::to_string(format));
+    if ((width == 0) != (height == 0) || width < 0 || height < 0) {
+        return -22;  // -EINVAL: both zero or both set
+    }
+    window->bufferWidth = width;
+    window->bufferHeight = height;
     window->format = format;
     return 0;
 }
@@ -143,6 +150,26 @@ int AAsset_read(AAsset* asset, void* buf, size_t count) {
     return static_cast<int>(n);
 }
 
+AConfiguration* AConfiguration_new() {
+    return new AConfiguration;
+}
+void AConfiguration_delete(AConfiguration* config) {
+    delete config;
+}
+void AConfiguration_fromAssetManager(AConfiguration* out, AAssetManager*) {
+    *out = ndk_double::deviceConfiguration();
+}
+// Two letters, not terminated, as the platform writes them.
+void AConfiguration_getLanguage(AConfiguration* config, char* out) {
+    std::memcpy(out, config->language.c_str(), std::min<size_t>(2, config->language.size()));
+}
+void AConfiguration_getCountry(AConfiguration* config, char* out) {
+    std::memcpy(out, config->country.c_str(), std::min<size_t>(2, config->country.size()));
+}
+int32_t AConfiguration_getDensity(AConfiguration* config) {
+    return config->density;
+}
+
 // liblog's writers (android/log.h: ANDROID_LOG_DEBUG 3 ... ANDROID_LOG_ERROR 6).
 int __android_log_write(int priority, const char* tag, const char* text) {
     ndk_double::systemLog().push_back({priority, tag ? tag : "", text ? text : ""});
@@ -161,7 +188,13 @@ int __android_log_print(int priority, const char* tag, const char* format, ...) 
 
 namespace ndk_double {
 
+AConfiguration& deviceConfiguration() {
+    static AConfiguration c{"en", "GB", 320};
+    return c;
+}
+
 void resetDoubles() {
+    deviceConfiguration() = AConfiguration{"en", "GB", 320};
     journal().clear();
     systemLog().clear();
     choreographer() = ChoreographerDouble{};
