@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/view/GLView.h"
+#include "hosts/android/KeyInput.h"
 
 namespace android_host {
 namespace {
@@ -33,8 +34,34 @@ AndroidHost::~AndroidHost() {
 }
 
 bool AndroidHost::finished() const {
-    return mFailed || mLifecycle.destroyed() || (mSession && mSession->finished()) ||
-           engine::director().hasEnded();
+    // The director is the process's: before this game's launch its end is the last game's.
+    return mFailed || mLifecycle.destroyed() ||
+           (mSession && (mSession->finished() || engine::director().hasEnded()));
+}
+
+bool AndroidHost::key(int action, int keyCode, int repeatCount) {
+    auto press = translateKey(action, keyCode, repeatCount);
+    if (press.code && running()) {
+        mKeys.emplace_back(*press.code, press.pressed);
+    }
+    return press.handled;
+}
+
+void AndroidHost::setWindowSize(int width, int height) {
+    mWindowWidth = width;
+    mWindowHeight = height;
+}
+
+void AndroidHost::lowMemory() {
+    if (!mRenderer) {
+        return;
+    }
+    engine::gl::TextureCache& textures = mRenderer->textures();
+    int pictures = textures.pictures(), pages = textures.pictureTextures();
+    textures.release(textures.frame());
+    engine::logTagged(engine::LogLevel::Info, "main",
+                      "low memory: freed %d pictures not on screen and %d textures",
+                      pictures - textures.pictures(), pages - textures.pictureTextures());
 }
 
 void AndroidHost::fail(std::string message) {
@@ -69,9 +96,9 @@ bool AndroidHost::makeRenderer() {
 }
 
 void AndroidHost::syncViewSize() {
-    int w = 0, h = 0;
+    int w = mWindowWidth, h = mWindowHeight;
     engine::GLView* view = engine::director().getOpenGLView();
-    if (view && mEgl.surfaceSize(w, h)) {
+    if (view && ((w > 0 && h > 0) || mEgl.surfaceSize(w, h))) {
         view->setFrameSize(engine::Size(static_cast<float>(w), static_cast<float>(h)));
     }
 }
@@ -121,8 +148,10 @@ void AndroidHost::perform(Action action) {
             }
             break;
         case Action::Launch: {
-            int w = 0, h = 0;
-            mEgl.surfaceSize(w, h);
+            int w = mWindowWidth, h = mWindowHeight;
+            if (w <= 0 || h <= 0) {
+                mEgl.surfaceSize(w, h);
+            }
             engine::GLView::setFactory([w, h](const std::string& title) {
                 return std::make_unique<engine::GLView>(
                     title, engine::Size(static_cast<float>(w), static_cast<float>(h)));
@@ -138,16 +167,25 @@ void AndroidHost::perform(Action action) {
             if (auto* app = engine::Application::getInstance()) {
                 app->applicationDidEnterBackground();
             }
+            if (mFrontListener) {
+                mFrontListener(false);
+            }
             break;
         case Action::EnterForeground:
             if (auto* app = engine::Application::getInstance()) {
                 app->applicationWillEnterForeground();
             }
+            if (mFrontListener) {
+                mFrontListener(true);
+            }
             break;
         case Action::StartFrames:
-        case Action::StopFrames:
             // Time away does not count as game time.
             mClock.reset();
+            break;
+        case Action::StopFrames:
+            mClock.reset();
+            mKeys.clear();  // keys not yet seen are not acted on at the return
             break;
         case Action::EndGame:
             if (mSession) {
@@ -163,6 +201,12 @@ void AndroidHost::frame(double elapsed) {
     }
     auto& director = engine::director();
     int steps = mClock.advance(elapsed);
+    if (steps > 0) {
+        for (auto [code, pressed] : mKeys) {
+            director.queueKey(code, pressed);
+        }
+        mKeys.clear();
+    }
     for (int i = 0; i < steps && !finished(); ++i) {
         mSession->runFrame();
     }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/gl/GLFunctions.h"
 #include "engine/render/gl/GLRenderer.h"
@@ -29,6 +31,18 @@ class AndroidHost {
     AndroidHost& operator=(const AndroidHost&) = delete;
 
     void handle(Event event);
+    // One key event of the input queue (KeyInput's rules); true when it is the game's. It
+    // reaches the game at the next frame, and not at all once the game went away.
+    bool key(int action, int keyCode, int repeatCount);
+    // The window's buffer size as the window tells it; without it (a pbuffer) the surface's.
+    void setWindowSize(int width, int height);
+    // The system is short of memory: drops what is rebuilt when needed (pictures not on
+    // screen, with the atlas pages they alone held) and logs what went.
+    void lowMemory();
+    // Told each time the game comes to the front (true) or goes away (false).
+    void setFrontListener(std::function<void(bool inFront)> listener) {
+        mFrontListener = std::move(listener);
+    }
     // One vsync, `elapsed` seconds after the last: the due steps, then a frame drawn and
     // shown. Nothing while the game is not running.
     void frame(double elapsed);
@@ -59,6 +73,9 @@ class AndroidHost {
     desktop::StepClock mClock;
     std::string mError;
     bool mFailed = false;
+    std::vector<std::pair<int, bool>> mKeys;  // the game's codes, pressed or released
+    int mWindowWidth = 0, mWindowHeight = 0;
+    std::function<void(bool)> mFrontListener;
 };
 
 }  // namespace android_host

@@ -22,6 +22,9 @@ class MusicPlayer {
     virtual bool play(const std::string& asset, bool loop, std::string& error) = 0;
     virtual void stop() = 0;
     virtual bool playing() const = 0;
+    // The game went away or came back: the music holds where it is and goes on from there.
+    virtual void pause() {}
+    virtual void resume() {}
 };
 
 // A resolved resource path as an asset name: "./a/../b.png" is "b.png"; an absolute path or

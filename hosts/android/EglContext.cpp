@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/app/Application.h"
+#include "engine/base/Log.h"
 
 namespace android_host {
 namespace {
@@ -13,6 +14,13 @@ std::string eglError(const char* what) {
     char buf[64];
     std::snprintf(buf, sizeof buf, " (EGL error 0x%04x)", static_cast<unsigned>(eglGetError()));
     return std::string(what) + buf;
+}
+
+// Logs a failed call that leaves nothing to do but go on.
+void check(EGLBoolean ok, const char* what) {
+    if (!ok) {
+        engine::logTagged(engine::LogLevel::Error, "main", "%s", eglError(what).c_str());
+    }
 }
 
 }  // namespace
@@ -66,7 +74,8 @@ bool EglContext::open(Kind kind, std::string& error) {
 int EglContext::nativeVisual() const {
     EGLint id = 0;
     if (mDisplay != EGL_NO_DISPLAY) {
-        eglGetConfigAttrib(mDisplay, mConfig, EGL_NATIVE_VISUAL_ID, &id);
+        check(eglGetConfigAttrib(mDisplay, mConfig, EGL_NATIVE_VISUAL_ID, &id),
+              "cannot read the configuration's pixel format");
     }
     return id;
 }
@@ -105,9 +114,11 @@ void EglContext::detachSurface() {
     if (mSurface == EGL_NO_SURFACE) {
         return;
     }
-    // The context stays current on no surface, so the textures it holds stay too.
-    eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, mContext);
-    eglDestroySurface(mDisplay, mSurface);
+    // Nothing stays current: a context current without a surface is an extension old TV
+    // GPUs lack. The context, and the textures it holds, live on for the next window.
+    check(eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT),
+          "cannot release the context from its surface");
+    check(eglDestroySurface(mDisplay, mSurface), "cannot destroy the surface");
     mSurface = EGL_NO_SURFACE;
 }
 
@@ -115,13 +126,14 @@ void EglContext::close() {
     if (mDisplay == EGL_NO_DISPLAY) {
         return;
     }
-    eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    check(eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT),
+          "cannot release the context");
     if (mSurface != EGL_NO_SURFACE) {
-        eglDestroySurface(mDisplay, mSurface);
+        check(eglDestroySurface(mDisplay, mSurface), "cannot destroy the surface");
         mSurface = EGL_NO_SURFACE;
     }
     if (mContext != EGL_NO_CONTEXT) {
-        eglDestroyContext(mDisplay, mContext);
+        check(eglDestroyContext(mDisplay, mContext), "cannot destroy the context");
         mContext = EGL_NO_CONTEXT;
     }
     // The display is shared by the process and stays initialised.
@@ -133,8 +145,11 @@ bool EglContext::surfaceSize(int& width, int& height) const {
         return false;
     }
     EGLint w = 0, h = 0;
-    eglQuerySurface(mDisplay, mSurface, EGL_WIDTH, &w);
-    eglQuerySurface(mDisplay, mSurface, EGL_HEIGHT, &h);
+    if (!eglQuerySurface(mDisplay, mSurface, EGL_WIDTH, &w) ||
+        !eglQuerySurface(mDisplay, mSurface, EGL_HEIGHT, &h)) {
+        check(EGL_FALSE, "cannot read the surface's size");
+        return false;
+    }
     width = w;
     height = h;
     return w > 0 && h > 0;
@@ -147,7 +162,12 @@ bool EglContext::swap() {
     if (eglSwapBuffers(mDisplay, mSurface)) {
         return true;
     }
-    mLost = eglGetError() == EGL_CONTEXT_LOST;
+    EGLint error = eglGetError();
+    mLost = error == EGL_CONTEXT_LOST;
+    if (!mLost) {
+        engine::logTagged(engine::LogLevel::Error, "main",
+                          "cannot show the frame (EGL error 0x%04x)", static_cast<unsigned>(error));
+    }
     return !mLost;
 }
 

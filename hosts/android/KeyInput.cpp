@@ -5,17 +5,29 @@
 
 namespace android_host {
 
-bool handleKey(int action, int keyCode, int repeatCount) {
+KeyPress translateKey(int action, int keyCode, int repeatCount) {
+    KeyPress out;
     auto code = engine::translateAndroidKey(keyCode);
     if (!code) {
-        return keyCode == kKeycodeBack;
+        out.handled = keyCode == kKeycodeBack;
+        return out;
     }
+    out.handled = true;
     if (action == kKeyActionDown && repeatCount == 0) {
-        engine::director().queueKey(*code, true);
+        out.code = *code;
+        out.pressed = true;
     } else if (action == kKeyActionUp) {
-        engine::director().queueKey(*code, false);
+        out.code = *code;
     }
-    return true;
+    return out;
+}
+
+bool handleKey(int action, int keyCode, int repeatCount) {
+    KeyPress press = translateKey(action, keyCode, repeatCount);
+    if (press.code) {
+        engine::director().queueKey(*press.code, press.pressed);
+    }
+    return press.handled;
 }
 
 }  // namespace android_host

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace android_host {
 
 // The key event fields the game looks at, with the platform's numbering.
@@ -13,5 +15,14 @@ constexpr int kKeycodeBack = 4;
 // system never closes the activity behind the game's back; keys the game does not know
 // (volume, home) are left to the system.
 bool handleKey(int action, int keyCode, int repeatCount);
+
+// What handleKey does with an event, without delivering it: the game's key code to press
+// or release, if any, and whether the event is the game's.
+struct KeyPress {
+    std::optional<int> code;
+    bool pressed = false;
+    bool handled = false;
+};
+KeyPress translateKey(int action, int keyCode, int repeatCount);
 
 }  // namespace android_host

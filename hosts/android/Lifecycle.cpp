@@ -62,6 +62,11 @@ std::vector<Action> Lifecycle::handle(Event event) {
             settle(out);  // the game hears of it while its surface is still there
             out.push_back(Action::DropSurface);
             break;
+        case Event::FocusGained:
+        case Event::FocusLost:
+            mFocused = event == Event::FocusGained;
+            settle(out);
+            break;
         case Event::ContextLost:
             if (mWindow) {
                 out.push_back(Action::RemakeContext);

@@ -13,6 +13,8 @@ enum class Event {
     WindowCreated,
     WindowResized,
     WindowDestroyed,
+    FocusGained,  // the window has the keys again
+    FocusLost,    // an overlay (voice search, a system dialog) took them without a pause
     ContextLost,  // found by the host: a swap or a make-current failed with the context gone
     Destroy,
 };
@@ -32,8 +34,10 @@ enum class Action {
 };
 
 // The activity's lifecycle as the game sees it: the game runs only while the activity is
-// resumed and has a window; it goes to the background exactly once when either is lost and
-// comes back exactly once when both are there again. It launches the first time both are.
+// resumed and has a window with the focus; it goes to the background exactly once when any
+// of them is lost and comes back exactly once when all are there again. It launches the
+// first time all are. The window has the focus until told otherwise, since some systems
+// never tell.
 class Lifecycle {
   public:
     std::vector<Action> handle(Event event);
@@ -44,12 +48,13 @@ class Lifecycle {
     bool destroyed() const { return mDestroyed; }
 
   private:
-    bool inForeground() const { return mResumed && mWindow; }
+    bool inForeground() const { return mResumed && mWindow && mFocused; }
     // Moves between foreground and background after a flag changed.
     void settle(std::vector<Action>& out);
 
     bool mResumed = false;
     bool mWindow = false;
+    bool mFocused = true;
     bool mLaunched = false;
     bool mForeground = false;  // what the game was last told
     bool mDestroyed = false;

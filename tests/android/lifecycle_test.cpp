@@ -72,6 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
                      Event::WindowCreated}),
              launchThen({"StopFrames", "EnterBackground", "DropSurface", "MakeSurface",
                          "EnterForeground", "StartFrames"})},
+        // An overlay takes the focus without a pause: the game is away until it is back.
+        Case{"AFocusLostIsABackgroundEntry",
+             opened({Event::FocusLost, Event::FocusLost, Event::FocusGained}),
+             launchThen({"StopFrames", "EnterBackground", "EnterForeground", "StartFrames"})},
+        // The screensaver: the focus goes, then the pause; back only with both.
+        Case{"ScreensaverThenBackWaitsForTheFocus",
+             opened({Event::FocusLost, Event::Pause, Event::Resume, Event::FocusGained}),
+             launchThen({"StopFrames", "EnterBackground", "EnterForeground", "StartFrames"})},
+        Case{"NoLaunchWithoutTheFocus",
+             {Event::Start, Event::FocusLost, Event::Resume, Event::WindowCreated},
+             {"MakeSurface"}},
         // A dialog over the game: paused with the window kept.
         Case{"PausedWithTheWindowKept", opened({Event::Pause, Event::Resume}),
              launchThen({"StopFrames", "EnterBackground", "EnterForeground", "StartFrames"})},

@@ -1,5 +1,7 @@
 #include "hosts/android/native/JniMusic.h"
 
+#include "engine/base/Log.h"
+
 namespace android_host {
 namespace {
 
@@ -37,6 +39,33 @@ jobject callObject(JNIEnv* env, jobject obj, const char* name, const char* sig, 
     return threw(env) ? nullptr : out;
 }
 
+jint callInt(JNIEnv* env, jobject obj, const char* name, const char* sig, jobject arg) {
+    jclass cls = env->GetObjectClass(obj);
+    jmethodID m = env->GetMethodID(cls, name, sig);
+    env->DeleteLocalRef(cls);
+    if (!m || threw(env)) {
+        return -1;
+    }
+    jint out = env->CallIntMethod(obj, m, arg);
+    return threw(env) ? -1 : out;
+}
+
+// A new object of `cls` by its constructor of signature `sig`.
+template <typename... Args>
+jobject make(JNIEnv* env, const char* cls, const char* sig, Args... args) {
+    jclass c = env->FindClass(cls);
+    jmethodID ctor = c && !threw(env) ? env->GetMethodID(c, "<init>", sig) : nullptr;
+    jobject out = ctor && !threw(env) ? env->NewObject(c, ctor, args...) : nullptr;
+    return threw(env) ? nullptr : out;
+}
+
+// The platform's numbers (android.media.AudioAttributes, AudioManager).
+constexpr jint kUsageGame = 14;
+constexpr jint kContentTypeMusic = 2;
+constexpr jint kStreamMusic = 3;
+constexpr jint kFocusGain = 1;
+constexpr int kApiFocusRequest = 26;
+
 jlong callLong(JNIEnv* env, jobject obj, const char* name) {
     jclass cls = env->GetObjectClass(obj);
     jmethodID m = env->GetMethodID(cls, name, "()J");
@@ -73,24 +102,33 @@ bool JniMusic::play(const std::string& asset, bool loop, std::string& error) {
         jobject fd = callObject(env, afd, "getFileDescriptor", "()Ljava/io/FileDescriptor;");
         jlong offset = callLong(env, afd, "getStartOffset");
         jlong length = callLong(env, afd, "getLength");
-        jclass cls = env->FindClass("android/media/MediaPlayer");
-        jmethodID ctor = cls ? env->GetMethodID(cls, "<init>", "()V") : nullptr;
-        jobject mp = ctor ? env->NewObject(cls, ctor) : nullptr;
-        if (threw(env) || !mp || !fd || offset < 0 || length < 0) {
+        jobject mp = make(env, "android/media/MediaPlayer", "()V");
+        jobject attributes = gameAttributes(env);
+        if (!mp || !fd || offset < 0 || length < 0) {
             error = "no media player";
-        } else if (!callVoid(env, mp, "setDataSource", "(Ljava/io/FileDescriptor;JJ)V", fd, offset,
+        } else if ((attributes && !callVoid(env, mp, "setAudioAttributes",
+                                            "(Landroid/media/AudioAttributes;)V", attributes)) ||
+                   !callVoid(env, mp, "setDataSource", "(Ljava/io/FileDescriptor;JJ)V", fd, offset,
                              length) ||
                    !callVoid(env, mp, "setLooping", "(Z)V", static_cast<jboolean>(loop)) ||
-                   !callVoid(env, mp, "prepare", "()V") || !callVoid(env, mp, "start", "()V")) {
+                   !callVoid(env, mp, "prepare", "()V")) {
             error = "the media player refused it";
             callVoid(env, mp, "release", "()V");
         } else {
-            player = env->NewGlobalRef(mp);
+            requestFocus();
+            if (callVoid(env, mp, "start", "()V")) {
+                player = env->NewGlobalRef(mp);
+            } else {
+                error = "the media player would not start";
+                callVoid(env, mp, "release", "()V");
+                abandonFocus();
+            }
         }
         callVoid(env, afd, "close", "()V");
     }
     env->PopLocalFrame(nullptr);
     mPlayer = player;
+    mPaused = false;
     return mPlayer != nullptr;
 }
 
@@ -103,6 +141,111 @@ void JniMusic::stop() {
     callVoid(env, mPlayer, "release", "()V");
     env->DeleteGlobalRef(mPlayer);
     mPlayer = nullptr;
+    mPaused = false;
+    abandonFocus();
+}
+
+void JniMusic::pause() {
+    if (!mPlayer || mPaused) {
+        return;
+    }
+    mPaused = true;
+    callVoid(mActivity->env, mPlayer, "pause", "()V");
+    abandonFocus();
+}
+
+void JniMusic::resume() {
+    if (!mPlayer || !mPaused) {
+        return;
+    }
+    mPaused = false;
+    requestFocus();
+    callVoid(mActivity->env, mPlayer, "start", "()V");
+}
+
+jobject JniMusic::gameAttributes(JNIEnv* env) {
+    jobject builder = make(env, "android/media/AudioAttributes$Builder", "()V");
+    const char* self = "(I)Landroid/media/AudioAttributes$Builder;";
+    if (!builder || !callObject(env, builder, "setUsage", self, kUsageGame) ||
+        !callObject(env, builder, "setContentType", self, kContentTypeMusic)) {
+        return nullptr;
+    }
+    return callObject(env, builder, "build", "()Landroid/media/AudioAttributes;");
+}
+
+void JniMusic::requestFocus() {
+    if (mHasFocus) {
+        return;
+    }
+    JNIEnv* env = mActivity->env;
+    if (env->PushLocalFrame(16) != 0) {
+        threw(env);
+        return;
+    }
+    jstring name = env->NewStringUTF("audio");
+    jobject audio = callObject(env, mActivity->clazz, "getSystemService",
+                               "(Ljava/lang/String;)Ljava/lang/Object;", name);
+    jint granted = -1;
+    if (audio && mActivity->sdkVersion >= kApiFocusRequest) {
+        jobject builder = make(env, "android/media/AudioFocusRequest$Builder", "(I)V", kFocusGain);
+        jobject attributes = gameAttributes(env);
+        jobject request = builder && attributes
+                              ? callObject(env, builder, "setAudioAttributes",
+                                           "(Landroid/media/AudioAttributes;)"
+                                           "Landroid/media/AudioFocusRequest$Builder;",
+                                           attributes)
+                              : nullptr;
+        request = request ? callObject(env, builder, "build", "()Landroid/media/AudioFocusRequest;")
+                          : nullptr;
+        if (request) {
+            granted = callInt(env, audio, "requestAudioFocus",
+                              "(Landroid/media/AudioFocusRequest;)I", request);
+            mFocusRequest = env->NewGlobalRef(request);
+        }
+    } else if (audio) {
+        jclass cls = env->GetObjectClass(audio);
+        jmethodID m =
+            env->GetMethodID(cls, "requestAudioFocus",
+                             "(Landroid/media/AudioManager$OnAudioFocusChangeListener;II)I");
+        if (m && !threw(env)) {
+            granted = env->CallIntMethod(audio, m, static_cast<jobject>(nullptr), kStreamMusic,
+                                         kFocusGain);
+            threw(env);
+        }
+    }
+    mHasFocus = true;  // given back even when refused: a refusal holds nothing but is harmless
+    if (granted != 1) {
+        engine::logTagged(engine::LogLevel::Warn, "audio", "the audio focus was not granted (%d)",
+                          static_cast<int>(granted));
+    }
+    env->PopLocalFrame(nullptr);
+}
+
+void JniMusic::abandonFocus() {
+    if (!mHasFocus) {
+        return;
+    }
+    mHasFocus = false;
+    JNIEnv* env = mActivity->env;
+    if (env->PushLocalFrame(8) != 0) {
+        threw(env);
+        return;
+    }
+    jstring name = env->NewStringUTF("audio");
+    jobject audio = callObject(env, mActivity->clazz, "getSystemService",
+                               "(Ljava/lang/String;)Ljava/lang/Object;", name);
+    if (audio && mFocusRequest) {
+        callInt(env, audio, "abandonAudioFocusRequest", "(Landroid/media/AudioFocusRequest;)I",
+                mFocusRequest);
+    } else if (audio) {
+        callInt(env, audio, "abandonAudioFocus",
+                "(Landroid/media/AudioManager$OnAudioFocusChangeListener;)I", nullptr);
+    }
+    if (mFocusRequest) {
+        env->DeleteGlobalRef(mFocusRequest);
+        mFocusRequest = nullptr;
+    }
+    env->PopLocalFrame(nullptr);
 }
 
 bool JniMusic::playing() const {

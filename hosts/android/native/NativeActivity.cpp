@@ -2,29 +2,32 @@
 // thread: the input queue is attached to its looper and frames come from its
 // choreographer, so the game needs no thread of its own and no locks.
 #include <android/choreographer.h>
+#include <android/configuration.h>
 #include <android/input.h>
 #include <android/looper.h>
 #include <android/native_activity.h>
 #include <android/native_window.h>
+#include <android/window.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/GameApplication.h"
 #include "engine/base/Log.h"
 #include "engine/font/FontBackend.h"
 #include "engine/font/stb/StbFont.h"
 #include "engine/platform/Platform.h"
 #include "hosts/android/AndroidHost.h"
 #include "hosts/android/AndroidPlatform.h"
+#include "hosts/android/BufferGeometry.h"
 #include "hosts/android/FrameTimes.h"
 #include "hosts/android/KeyInput.h"
 #include "hosts/android/native/AssetManagerSource.h"
 #include "hosts/android/native/JniMusic.h"
+#include "hosts/android/native/MetaData.h"
+#include "hosts/android/native/SystemLog.h"
 #include "hosts/android/native/Vsync.h"
-
-// liblog's writer (android/log.h is not among the platform headers the checks build with).
-extern "C" int __android_log_write(int priority, const char* tag, const char* text);
 
 namespace {
 
@@ -45,29 +48,40 @@ struct Game {
     ANativeWindow* window = nullptr;
     AInputQueue* input = nullptr;
     std::unique_ptr<android_host::AndroidHost> host;
+    android_host::MusicPlayer* music = nullptr;  // owned by the platform
+    bool nativeResolution = false;
+    int format = 0;  // the EGL configuration's pixel format
     bool framePosted = false;
     bool finishing = false;
+    bool screenOn = false;
     bool destroyed = false;  // a frame callback still due frees it
     android_host::Vsync vsync;
     android_host::FrameTimes times;
 };
 
+// Null once the activity is destroyed: late callbacks find no game.
 Game* game(ANativeActivity* a) {
     return static_cast<Game*>(a->instance);
 }
 
-int logPriority(engine::LogLevel level) {
-    switch (level) {
-        case engine::LogLevel::Debug:
-            return 3;  // ANDROID_LOG_DEBUG
-        case engine::LogLevel::Info:
-            return 4;
-        case engine::LogLevel::Warn:
-            return 5;
-        case engine::LogLevel::Error:
-            return 6;
+// The window's buffers for its present size (see bufferFor), and the host told their size.
+void fitBuffers(Game* g) {
+    if (!g->window) {
+        return;
     }
-    return 4;
+    // Back to the window's own size first, to read it.
+    ANativeWindow_setBuffersGeometry(g->window, 0, 0, g->format);
+    int w = ANativeWindow_getWidth(g->window), h = ANativeWindow_getHeight(g->window);
+    auto design = app::kDesignResolution;
+    android_host::BufferSize b = android_host::bufferFor(
+        w, h, static_cast<int>(design.width), static_cast<int>(design.height), g->nativeResolution);
+    if (b.width > 0 &&
+        ANativeWindow_setBuffersGeometry(g->window, b.width, b.height, g->format) != 0) {
+        engine::logTagged(engine::LogLevel::Warn, "main",
+                          "the window refused buffers of %dx%d; drawing at %dx%d", b.width,
+                          b.height, w, h);
+    }
+    g->host->setWindowSize(ANativeWindow_getWidth(g->window), ANativeWindow_getHeight(g->window));
 }
 
 void onFrame64(int64_t frameTimeNanos, void* data);
@@ -80,17 +94,26 @@ void postFrame(Game* g) {
     }
 }
 
-// After every event and frame: frames run while the game does; the activity goes when the
-// game ends.
+// After every event and frame: frames run while the game does, the screen stays on while it
+// is in front, and the activity goes when the game ends.
 void settle(Game* g) {
+    bool running = g->host->running();
+    if (running != g->screenOn) {
+        g->screenOn = running;
+        ANativeActivity_setWindowFlags(g->activity, running ? AWINDOW_FLAG_KEEP_SCREEN_ON : 0,
+                                       running ? 0 : AWINDOW_FLAG_KEEP_SCREEN_ON);
+    }
     if (g->host->finished()) {
         if (!g->finishing) {
             g->finishing = true;
+            if (!g->host->error().empty()) {
+                android_host::showLine(g->activity, "Tavenor cannot start: " + g->host->error());
+            }
             ANativeActivity_finish(g->activity);
         }
         return;
     }
-    if (!g->host->running()) {
+    if (!running) {
         g->times.restart();  // time away is no frame time
     }
     postFrame(g);
@@ -120,9 +143,10 @@ void onFrame32(long frameTimeNanos, void* data) {
 }
 
 void handle(ANativeActivity* a, Event e) {
-    Game* g = game(a);
-    g->host->handle(e);
-    settle(g);
+    if (Game* g = game(a)) {
+        g->host->handle(e);
+        settle(g);
+    }
 }
 
 int onInput(int, int, void* data) {
@@ -134,11 +158,10 @@ int onInput(int, int, void* data) {
         }
         int handled = 0;
         if (AInputEvent_getType(event) == AINPUT_EVENT_TYPE_KEY) {
-            handled =
-                android_host::handleKey(AKeyEvent_getAction(event), AKeyEvent_getKeyCode(event),
-                                        AKeyEvent_getRepeatCount(event))
-                    ? 1
-                    : 0;
+            handled = g->host->key(AKeyEvent_getAction(event), AKeyEvent_getKeyCode(event),
+                                   AKeyEvent_getRepeatCount(event))
+                          ? 1
+                          : 0;
         }
         AInputQueue_finishEvent(g->input, event, handled);
     }
@@ -161,28 +184,73 @@ void* onSaveInstanceState(ANativeActivity*, size_t* size) {
     *size = 0;  // the game keeps its own save
     return nullptr;
 }
-void onWindowCreated(ANativeActivity* a, ANativeWindow* window) {
-    game(a)->window = window;
-    handle(a, Event::WindowCreated);
+void onWindowFocusChanged(ANativeActivity* a, int hasFocus) {
+    handle(a, hasFocus ? Event::FocusGained : Event::FocusLost);
 }
+void onWindowCreated(ANativeActivity* a, ANativeWindow* window) {
+    if (Game* g = game(a)) {
+        g->window = window;
+        handle(a, Event::WindowCreated);
+    }
+}
+// The window's size is read from the window itself: the surface tells its new size only
+// after the next swap.
 void onWindowResized(ANativeActivity* a, ANativeWindow*) {
-    handle(a, Event::WindowResized);
+    if (Game* g = game(a)) {
+        fitBuffers(g);
+        handle(a, Event::WindowResized);
+    }
+}
+void onContentRectChanged(ANativeActivity* a, const ARect*) {
+    onWindowResized(a, nullptr);
 }
 void onWindowDestroyed(ANativeActivity* a, ANativeWindow*) {
-    handle(a, Event::WindowDestroyed);
-    game(a)->window = nullptr;
+    if (Game* g = game(a)) {
+        handle(a, Event::WindowDestroyed);
+        g->window = nullptr;
+    }
 }
 void onInputQueueCreated(ANativeActivity* a, AInputQueue* queue) {
-    Game* g = game(a);
-    g->input = queue;
-    AInputQueue_attachLooper(queue, ALooper_forThread(), ALOOPER_POLL_CALLBACK, onInput, g);
+    if (Game* g = game(a)) {
+        g->input = queue;
+        AInputQueue_attachLooper(queue, ALooper_forThread(), ALOOPER_POLL_CALLBACK, onInput, g);
+    }
 }
 void onInputQueueDestroyed(ANativeActivity* a, AInputQueue* queue) {
-    AInputQueue_detachLooper(queue);
-    game(a)->input = nullptr;
+    if (Game* g = game(a)) {
+        AInputQueue_detachLooper(queue);
+        g->input = nullptr;
+    }
+}
+// The language, the font size or the density changed: the activity stays (the manifest
+// lists them all), and the game keeps running as it was; the window tells a new size apart.
+void onConfigurationChanged(ANativeActivity* a) {
+    if (!game(a)) {
+        return;
+    }
+    AConfiguration* config = AConfiguration_new();
+    AConfiguration_fromAssetManager(config, a->assetManager);
+    char language[3] = {}, country[3] = {};
+    AConfiguration_getLanguage(config, language);
+    AConfiguration_getCountry(config, country);
+    engine::logTagged(engine::LogLevel::Info, "main", "configuration changed: %s-%s, density %d",
+                      language, country, AConfiguration_getDensity(config));
+    AConfiguration_delete(config);
+}
+void onLowMemory(ANativeActivity* a) {
+    if (Game* g = game(a)) {
+        g->host->lowMemory();
+    }
 }
 void onDestroy(ANativeActivity* a) {
     Game* g = game(a);
+    if (!g) {
+        return;
+    }
+    if (g->input) {
+        AInputQueue_detachLooper(g->input);
+        g->input = nullptr;
+    }
     g->host->handle(Event::Destroy);
     g->host.reset();
     engine::setPlatform(nullptr);
@@ -200,20 +268,20 @@ void onDestroy(ANativeActivity* a) {
 
 extern "C" __attribute__((visibility("default"))) void ANativeActivity_onCreate(
     ANativeActivity* activity, void*, size_t) {
-    engine::setLogSink([](engine::LogLevel level, std::string_view tag, std::string_view line) {
-        std::string t(tag), l(line);
-        __android_log_write(logPriority(level), t.c_str(), l.c_str());
-    });
+    android_host::logToSystem();
     auto* g = new Game;
     g->activity = activity;
     activity->instance = g;
+    g->nativeResolution = android_host::metaDataFlag(activity, "tavenor.native_resolution", false);
 
     auto font = std::make_unique<engine::StbFont>(kSystemFonts);
     engine::StbFont* text = font.get();
     engine::setFontBackend(std::move(font));
+    auto music = std::make_unique<android_host::JniMusic>(activity);
+    g->music = music.get();
     engine::setPlatform(std::make_unique<android_host::AndroidPlatform>(
         std::make_unique<android_host::AssetManagerSource>(activity->assetManager), text,
-        std::make_unique<android_host::JniMusic>(activity)));
+        std::move(music)));
 
     host::Options options;
     options.assets = ".";  // the root of the package's assets
@@ -229,9 +297,17 @@ extern "C" __attribute__((visibility("default"))) void ANativeActivity_onCreate(
                 return false;
             }
             // The window's buffers take the configuration's pixel format.
-            ANativeWindow_setBuffersGeometry(g->window, 0, 0, egl.nativeVisual());
+            g->format = egl.nativeVisual();
+            fitBuffers(g);
             return egl.attachWindow(g->window, error);
         });
+    g->host->setFrontListener([g](bool inFront) {
+        if (inFront) {
+            g->music->resume();
+        } else {
+            g->music->pause();
+        }
+    });
 
     ANativeActivityCallbacks* cb = activity->callbacks;
     cb->onStart = onStart;
@@ -240,9 +316,13 @@ extern "C" __attribute__((visibility("default"))) void ANativeActivity_onCreate(
     cb->onStop = onStop;
     cb->onSaveInstanceState = onSaveInstanceState;
     cb->onDestroy = onDestroy;
+    cb->onWindowFocusChanged = onWindowFocusChanged;
     cb->onNativeWindowCreated = onWindowCreated;
     cb->onNativeWindowResized = onWindowResized;
     cb->onNativeWindowDestroyed = onWindowDestroyed;
     cb->onInputQueueCreated = onInputQueueCreated;
     cb->onInputQueueDestroyed = onInputQueueDestroyed;
+    cb->onContentRectChanged = onContentRectChanged;
+    cb->onConfigurationChanged = onConfigurationChanged;
+    cb->onLowMemory = onLowMemory;
 }
