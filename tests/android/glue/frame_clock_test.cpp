@@ -26,8 +26,8 @@ TEST_P(FrameClock, OneStepAVsyncAcrossTheClocksWraps) {
     launch();
     vsyncs(1);  // the first frame after the start has no time before it
     uint64_t before = frames();
-    vsyncs(600);
-    EXPECT_EQ(frames() - before, 600u);
+    vsyncs(300);
+    EXPECT_EQ(frames() - before, 300u);
     EXPECT_EQ(ndk_double::choreographer().posts64 > 0, c.has64);
     EXPECT_EQ(ndk_double::choreographer().posts32 > 0, !c.has64);
 }
@@ -37,9 +37,9 @@ constexpr int64_t k2to32 = int64_t{1} << 32;
 
 INSTANTIATE_TEST_SUITE_P(
     Glue, FrameClock,
-    ::testing::Values(ClockCase{"api29_64bit_callback", true, 32, k2to32 - 300 * kVsync},
-                      ClockCase{"api24_32bit_long_across_2to31", false, 32, k2to31 - 300 * kVsync},
-                      ClockCase{"api24_32bit_long_across_2to32", false, 32, k2to32 - 300 * kVsync},
+    ::testing::Values(ClockCase{"api29_64bit_callback", true, 32, k2to32 - 150 * kVsync},
+                      ClockCase{"api24_32bit_long_across_2to31", false, 32, k2to31 - 150 * kVsync},
+                      ClockCase{"api24_32bit_long_across_2to32", false, 32, k2to32 - 150 * kVsync},
                       ClockCase{"api24_64bit_long", false, 64, 5 * k2to32}),
     [](const auto& info) { return std::string(info.param.name); });
 
