@@ -141,6 +141,7 @@ struct ScreenState {
     std::function<void(engine::SettingsStore&)> store;
     std::vector<Key> keys;
     double at;
+    const char* shows;  // a picture or label the state is there for, whole on the screen
 };
 
 void ownAllHeroes(engine::SettingsStore& s) {
@@ -398,7 +399,15 @@ TEST_P(LabelLayout, NoLabelCollides) {
     }
     openWindow(c.width, c.height);
     play(c.state);
-    std::vector<std::string> found = faults(collect(), c.width, c.height);
+    std::vector<Mark> marks = collect();
+    const Box screen{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
+    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(),
+                            [&](const Mark& m) {
+                                return m.what.find(c.state.shows) != std::string::npos &&
+                                       inside(m.box, screen);
+                            }))
+        << c.state.name << " does not show " << c.state.shows;
+    std::vector<std::string> found = faults(marks, c.width, c.height);
     std::string all;
     for (const auto& f : found) {
         all += "\n  " + f;
@@ -450,20 +459,55 @@ TEST_F(ScreenTest, TheDriftingFigurePassesClearOfTheGoldCounter) {
 namespace key = engine::key;
 
 const ScreenState kStates[] = {
-    {"title", "title", nothing, {}, 3.2},
-    {"hub", "hub", ownAllHeroes, {}, 3.0},
-    {"hub_weapon_panel", "hub", ownAllHeroes, {{3.0, key::kDpadUp}, {3.4, key::kEnter}}, 5.0},
-    {"hub_hero_panel", "hub", ownAllHeroes, {{3.0, key::kDpadLeft}, {3.4, key::kEnter}}, 5.0},
-    {"hub_skin_panel", "hub", ownAllHeroes, {{3.0, key::kDpadRight}, {3.4, key::kEnter}}, 5.0},
-    {"battle", "battle", ownAllHeroes, {}, 6.5},
-    {"battle_weapon_panel", "battle", ownAllHeroes, {{6.0, key::kDpadUp}}, 7.5},
-    {"battle_hero_panel", "battle", ownAllHeroes, {{6.0, key::kDpadLeft}}, 7.5},
-    {"battle_skin_panel", "battle", ownAllHeroes, {{6.0, key::kDpadRight}}, 7.5},
-    {"battle_repair", "battle", wornCannon, {{6.0, key::kDpadDown}}, 6.05},
-    {"battle_auto_fire", "battle", ownAllHeroes, {{6.0, key::kDigit1}}, 6.1},
-    {"battle_exit_box", "battle", ownAllHeroes, {{6.1, key::kBack}}, 6.5},
-    {"battle_failed_box", "battle", nothing, {}, 47.0},
-    {"hub_exit_box", "hub", ownAllHeroes, {{3.1, key::kBack}}, 3.6},
+    {"title", "title", nothing, {}, 3.2, "gameloadscene/starttip.png"},
+    {"hub", "hub", ownAllHeroes, {}, 3.0, "startscene/goldplate.png"},
+    {"hub_weapon_panel",
+     "hub",
+     ownAllHeroes,
+     {{3.0, key::kDpadUp}, {3.4, key::kEnter}},
+     5.0,
+     "mainweaponlayer/machine.png"},
+    {"hub_hero_panel",
+     "hub",
+     ownAllHeroes,
+     {{3.0, key::kDpadLeft}, {3.4, key::kEnter}},
+     5.0,
+     "herolayer/frame.png"},
+    {"hub_skin_panel",
+     "hub",
+     ownAllHeroes,
+     {{3.0, key::kDpadRight}, {3.4, key::kEnter}},
+     5.0,
+     "skinlayer/middleframe.png"},
+    {"battle", "battle", ownAllHeroes, {}, 6.5, "gamescene/damageicon.png"},
+    {"battle_weapon_panel",
+     "battle",
+     ownAllHeroes,
+     {{6.0, key::kDpadUp}},
+     7.5,
+     "mainweaponlayer/machine.png"},
+    {"battle_hero_panel",
+     "battle",
+     ownAllHeroes,
+     {{6.0, key::kDpadLeft}},
+     7.5,
+     "herolayer/frame.png"},
+    {"battle_skin_panel",
+     "battle",
+     ownAllHeroes,
+     {{6.0, key::kDpadRight}},
+     7.5,
+     "skinlayer/middleframe.png"},
+    {"battle_repair", "battle", wornCannon, {{6.0, key::kDpadDown}}, 6.05, "label '修理成功'"},
+    {"battle_auto_fire",
+     "battle",
+     ownAllHeroes,
+     {{6.0, key::kDigit1}},
+     6.1,
+     "gamescene/autoattacktip_1.png"},
+    {"battle_exit_box", "battle", ownAllHeroes, {{6.1, key::kBack}}, 6.5, "startscene/exitbox_"},
+    {"battle_failed_box", "battle", nothing, {}, 47.0, "startscene/passfailedbox.png"},
+    {"hub_exit_box", "hub", nothing, {{3.1, key::kBack}}, 3.6, "startscene/exitbox_"},
 };
 
 std::vector<LayoutCase> cases() {

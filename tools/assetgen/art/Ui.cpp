@@ -78,8 +78,9 @@ Canvas button(const std::string& text, int w, int h, Rgba base, double lit) {
     if (lit > 0)
         p = litStyle(p, lit);
     panel(cr, 0, 0, w, h, p);
+    // Sized to keep inside the border, lit or not.
     TextStyle t =
-        captionStyle(h * 0.46, lit > 0 ? hex(0xfffbe0) : hex(0xffffff), darker(base, 0.7));
+        captionStyle(h * 0.42, lit > 0 ? hex(0xfffbe0) : hex(0xffffff), darker(base, 0.7));
     if (lit > 0) {
         t.glowColour = hex(0xffe680, 0.8);
         t.glowRadius = 4;
