@@ -26,6 +26,10 @@ constexpr int kLeft = AKEYCODE_DPAD_LEFT;
 constexpr int kRight = AKEYCODE_DPAD_RIGHT;
 constexpr int kCentre = AKEYCODE_DPAD_CENTER;
 
+// The screen of the tests that do not look at its size: small, so that the software GL
+// draws it fast (under qemu too).
+constexpr int kWidth = 320, kHeight = 180;
+
 constexpr int64_t kVsync = 16'666'667;  // ns, at 60 Hz
 
 class Glue : public ::testing::Test {
@@ -66,7 +70,7 @@ class Glue : public ::testing::Test {
         return *activities.back();
     }
     // A start from the TV's launcher, in the system's order.
-    ActivityDouble& launch(int width = 1280, int height = 720, int sdk = 34) {
+    ActivityDouble& launch(int width = kWidth, int height = kHeight, int sdk = 34) {
         ActivityDouble& a = make(sdk);
         a.start();
         a.resume();
@@ -82,7 +86,7 @@ class Glue : public ::testing::Test {
         a.windowDestroyed();
         a.stop();
     }
-    static void back(ActivityDouble& a, int width = 1280, int height = 720) {
+    static void back(ActivityDouble& a, int width = kWidth, int height = kHeight) {
         a.start();
         a.resume();
         a.windowCreated(width, height);

@@ -25,7 +25,7 @@ void apply(ActivityDouble& a, Do d) {
         case Do::Unfocus:
             return a.focus(false);
         case Do::Window:
-            return a.windowCreated(1280, 720);
+            return a.windowCreated(kWidth, kHeight);
         case Do::WindowGone:
             return a.windowDestroyed();
         case Do::Config:
@@ -104,7 +104,7 @@ TEST_F(Glue, TheMusicHoldsTheAudioFocusWhileInFront) {
     for (int sdk : {34, 24}) {
         SCOPED_TRACE(sdk);
         ndk_double::resetDoubles();
-        ActivityDouble& a = launch(1280, 720, sdk);
+        ActivityDouble& a = launch(kWidth, kHeight, sdk);
         vsyncs(1);
         EXPECT_EQ(journalCount(".requestAudioFocus("), 1);
         // The player and the focus request are a game's music.

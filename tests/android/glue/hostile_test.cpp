@@ -31,7 +31,7 @@ void open(ActivityDouble& a) {
     a.start();
     a.resume();
     a.inputQueueCreated();
-    a.windowCreated(1280, 720);
+    a.windowCreated(kWidth, kHeight);
     a.focus(true);
 }
 
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Glue, Orders,
                                                          a.start();
                                                          a.pause();
                                                          a.resume();
-                                                         a.windowCreated(1280, 720);
+                                                         a.windowCreated(kWidth, kHeight);
                                                          a.focus(true);
                                                      },
                                                      true},
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Glue, Orders,
                                                          a.start();
                                                          a.resume();
                                                          a.focus(true);
-                                                         a.windowCreated(1280, 720);
+                                                         a.windowCreated(kWidth, kHeight);
                                                      },
                                                      true},
                                            OrderCase{"destroy_without_pause",
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Glue, Orders,
                                                          a.destroy();
                                                          a.start();
                                                          a.resume();
-                                                         a.windowCreated(1280, 720);
+                                                         a.windowCreated(kWidth, kHeight);
                                                          a.windowResized(1920, 1080);
                                                          a.contentRectChanged(1920, 1080);
                                                          a.focus(true);

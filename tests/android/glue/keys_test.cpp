@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    a.stop();
                                    a.start();
                                    a.resume();
-                                   a.windowCreated(1280, 720);
+                                   a.windowCreated(kWidth, kHeight);
                                    a.focus(true);
                                }},
                       KeysCase{"while_paused_with_the_window",

@@ -24,7 +24,7 @@ int playThenWaitForTheKill(const char* dataDir) {
     a.start();
     a.resume();
     a.inputQueueCreated();
-    a.windowCreated(1280, 720);
+    a.windowCreated(kWidth, kHeight);
     a.focus(true);
     int64_t now = 0;
     auto until = [&](const char* what, auto done) {
@@ -97,7 +97,7 @@ TEST_F(Glue, WhatTheBattleSavedAtTheStopSurvivesAKill) {
     argv.push_back(nullptr);
     setenv(kKillChildVariable, data.c_str(), 1);
     pid_t child = 0;
-    int spawned = posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ);
+    int spawned = posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ);
     unsetenv(kKillChildVariable);
     ASSERT_EQ(spawned, 0) << argv[0];
     int status = 0;

@@ -105,7 +105,7 @@ TEST_F(Glue, TheWindowsLossUnbindsTheContext) {
     EXPECT_EQ(ndk_double::egl().currentWithoutSurface, 0);
     a.start();
     a.resume();
-    a.windowCreated(1280, 720);
+    a.windowCreated(kWidth, kHeight);
     a.focus(true);
     vsyncs(1);  // the first vsync after the return has no time before it
     uint64_t before = frames();
