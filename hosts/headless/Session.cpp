@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -143,7 +144,15 @@ void Session::planRun(const Options& options) {
 bool Session::prepareEngine(const Options& options, const std::string& assetFolder) {
     std::string storePath = options.store.empty() ? engine::defaultStorePath() : options.store;
     bool storeInUse = false;
-    engine::installSettings(engine::openSqliteStore(storePath, &storeInUse));
+    if (storePath.empty()) {
+        // Never in the current folder, which may be anything, the asset tree included.
+        std::fprintf(stderr,
+                     "tavenor: no home folder for the save (HOME is unset or relative): playing "
+                     "without saving\n");
+        engine::installSettings(nullptr);
+    } else {
+        engine::installSettings(engine::openSqliteStore(storePath, &storeInUse));
+    }
     if (storeInUse) {
         // Two copies on one save would lose each other's progress. With a window the player
         // still gets a game, which saves nothing (the store's log says so too).

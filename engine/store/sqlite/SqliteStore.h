@@ -21,7 +21,8 @@ std::unique_ptr<SettingsStore> openSqliteStore(const std::string& path, bool* in
 constexpr std::uint64_t kStoreLogSizeLimit = 256 * 1024;
 
 // $TAVENOR_STORE, else $XDG_DATA_HOME/tavenor/save.db, else ~/.local/share/tavenor/save.db.
-// Creates the folder.
+// Creates the folder. Empty when there is no absolute home to put it in (HOME unset or
+// relative and no passwd entry with one).
 std::string defaultStorePath();
 
 // Blocks until the store's writer thread has copied every write made so far into the

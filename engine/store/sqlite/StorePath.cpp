@@ -16,14 +16,20 @@ std::string fromEnv(const char* name) {
     return value ? value : "";
 }
 
-std::string homeDir() {
-    std::string home = fromEnv("HOME");
-    if (home.empty()) {
-        if (const passwd* pw = getpwuid(getuid())) {
-            home = pw->pw_dir;
+// $HOME, else the user's own entry; empty when neither names an absolute folder. A relative
+// home would put the save in whatever folder the game was started from.
+std::filesystem::path homeDir() {
+    std::filesystem::path home = fromEnv("HOME");
+    if (home.is_absolute()) {
+        return home;
+    }
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) {
+        std::filesystem::path entry = pw->pw_dir;
+        if (entry.is_absolute()) {
+            return entry;
         }
     }
-    return home;
+    return {};
 }
 
 }  // namespace
@@ -34,7 +40,11 @@ std::string defaultStorePath() {
         // Relative values are to be ignored, as for every XDG variable.
         std::filesystem::path data = fromEnv("XDG_DATA_HOME");
         if (data.empty() || data.is_relative()) {
-            data = std::filesystem::path(homeDir()) / ".local" / "share";
+            std::filesystem::path home = homeDir();
+            if (home.empty()) {
+                return "";
+            }
+            data = home / ".local" / "share";
         }
         path = data / "tavenor" / "save.db";
     }
