@@ -305,6 +305,7 @@ bool runFrames(const host::Options& options, host::Session& session, Window& win
 }  // namespace
 
 int run(const host::Options& options) {
+    Window::nameTheApp();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "tavenor: cannot start the video system: %s\n", SDL_GetError());
         return 1;

@@ -1,9 +1,13 @@
 #include "hosts/desktop/Window.h"
 
+#include <SDL_image.h>
+
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "hosts/desktop/WindowIcon.h"
 
 namespace desktop {
 namespace {
@@ -31,12 +35,34 @@ void desktopSize(int& width, int& height) {
     }
 }
 
+// The icon the window manager shows for the window; a window without one still works.
+void setIcon(SDL_Window* window) {
+    SDL_RWops* file = SDL_RWFromConstMem(kWindowIcon, static_cast<int>(kWindowIconSize));
+    SDL_Surface* icon = file ? IMG_Load_RW(file, 1) : nullptr;
+    if (!icon) {
+        engine::logTagged(engine::LogLevel::Error, "video", "video: the window has no icon: %s",
+                          IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 bool wantDesktopGl() {
     const char* v = std::getenv("TAVENOR_GL");
     return v && std::strcmp(v, "desktop") == 0;
 }
 
 }  // namespace
+
+void Window::nameTheApp() {
+    // SDL 2.26 reads the X11 class from the environment alone, later versions the hints: both
+    // are set, neither over what the user set in the environment.
+    for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+        setenv(name, kDesktopId, 0);
+        SDL_SetHint(name, kDesktopId);
+    }
+}
 
 std::unique_ptr<Window> Window::open(const std::string& title, const Config& config,
                                      std::string& error) {
@@ -84,6 +110,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Config& con
         return nullptr;
     }
     error.clear();
+    setIcon(w->mWindow);
     SDL_GL_MakeCurrent(w->mWindow, w->mContext);
     if (config.fullscreen) {
         SDL_SetWindowFullscreen(w->mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);

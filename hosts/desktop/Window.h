@@ -13,6 +13,12 @@ namespace desktop {
 // TV boxes have); a desktop GL 2.1 context serves when that fails or TAVENOR_GL=desktop.
 class Window : public engine::GLView {
   public:
+    // The name the desktop knows the game by, that of its menu entry and icon: the window's
+    // X11 class and Wayland app id, so that a dock shows one entry with the game's icon.
+    static constexpr const char* kDesktopId = "org.tavenor.Tavenor";
+    // Gives the video system the desktop id; before it starts, as Wayland reads it then.
+    static void nameTheApp();
+
     struct Config {
         int width = 1280;
         int height = 720;
