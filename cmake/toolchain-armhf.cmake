@@ -9,3 +9,5 @@ set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm-static)
 # Release at -O2: at -O3, GCC 12 reports false -Wrestrict faults inside std::string.
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "")
+# The target's .pc files (SDL2 and its libraries for the window).
+set(PKG_CONFIG_EXECUTABLE arm-linux-gnueabihf-pkg-config CACHE FILEPATH "")
