@@ -1,10 +1,12 @@
 #include "engine/store/StoreValues.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/base/Log.h"
 
@@ -20,6 +22,27 @@ bool storeValueFits(StoreType type, double v) {
             return std::isinf(v) || std::fabs(v) <= FLT_MAX;
     }
     return false;
+}
+
+bool storeKeyValid(std::string_view key) {
+    return !key.empty() &&
+           std::all_of(key.begin(), key.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
+}
+
+std::string printableKey(std::string_view key) {
+    constexpr std::size_t kShown = 80;
+    std::string out;
+    for (std::size_t i = 0; i < key.size() && i < kShown; ++i) {
+        const auto c = static_cast<unsigned char>(key[i]);
+        if (c >= 0x20 && c <= 0x7e && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        }
+    }
+    return key.size() > kShown ? out + "..." : out;
 }
 
 std::optional<double> StoreValues::get(std::string_view key, StoreType asked) {

@@ -15,6 +15,12 @@ namespace engine {
 // hold for the store to trust it.
 bool storeValueFits(StoreType type, double value);
 
+// Whether `key` is one the game could write: printable ASCII, not empty. A save holding any
+// other key came from something else, and the key is refused where it is read.
+bool storeKeyValid(std::string_view key);
+// `key` as a log line can show it: bytes outside printable ASCII as \xNN, at most 80 of them.
+std::string printableKey(std::string_view key);
+
 // The typed values of a store, held in memory: every backend serves its reads from here.
 // A value is kept as a double, which holds every int and float exactly.
 class StoreValues {

@@ -1,6 +1,7 @@
 // A write returns before the save's file holds it: it waits in "<save>.pending", which outlives
-// a killed game. A start copies what it finds there, unless the system restarted since or the
-// log is damaged, and a log it cannot trust never keeps the save from opening.
+// a killed game. A start copies every checked group it finds there, in order, after a restart
+// of the system too, stops at the first group that does not check, and a log it cannot trust
+// never keeps the save from opening.
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -19,6 +20,7 @@
 #include "engine/store/sqlite/PendingLog.h"
 #include "engine/store/sqlite/SqliteStore.h"
 #include "engine/store/sqlite/StoreFile.h"
+#include "engine/store/sqlite/StoreLock.h"
 
 namespace {
 
@@ -108,31 +110,74 @@ TEST_F(PendingWritesTest, WritesThatReturnedSurviveAKillBeforeTheFileHasThem) {
     EXPECT_EQ(engine::openSqliteStore(path)->getInt("GameGold", 0), 40);
 }
 
-TEST_F(PendingWritesTest, AfterASystemRestartTheyAreDroppedForWhatTheFileHolds) {
+// A clean restart after a kill keeps the pages that reached the disk, and a system whose boot
+// cannot be told (a sandbox) is no reason to drop anything: every group that checks is played.
+TEST_F(PendingWritesTest, AfterASystemRestartOrWithNoBootIdTheGroupsThatCheckAreReplayed) {
+    for (const char* boot : {"a later boot", ""}) {
+        SCOPED_TRACE(boot);
+        killWhileTheDiskStalls();
+        if (HasFatalFailure()) {
+            return;
+        }
+        engine::sqlite::setBootIdSource([boot] { return std::string(boot); });
+        LogCapture log;
+        auto store = engine::openSqliteStore(path);
+        EXPECT_EQ(store->getInt("GameGold", 0), 40);
+        EXPECT_TRUE(store->getBool("Skin_2_1", false));
+        EXPECT_EQ(store->getInt("GameMission", 0), 7);
+        for (const auto& line : log.lines()) {
+            EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+        }
+        EXPECT_EQ(logged(log, "made before the system restarted"), boot[0] != '\0');
+        // And the log goes on from there.
+        store->setInt("GameMission", 2);
+        store.reset();
+        EXPECT_EQ(engine::openSqliteStore(path)->getInt("GameMission", 0), 2);
+        engine::sqlite::setBootIdSource(nullptr);
+        std::filesystem::remove(path);
+        std::filesystem::remove(pending);
+    }
+}
+
+// A save that cannot be written now, or that another copy holds, shows the values the pending
+// log holds as well, read without changing the log.
+TEST_F(PendingWritesTest, EveryWayOfOpeningReadsThePendingWritesWithoutWritingThem) {
     killWhileTheDiskStalls();
     if (HasFatalFailure()) {
         return;
     }
-    engine::sqlite::setBootIdSource([] { return std::string("a later boot"); });
-    LogCapture log;
-    auto store = engine::openSqliteStore(path);
-    EXPECT_TRUE(logged(
-        log, "pending writes in " + pending + " may be from before the system restarted: dropped"));
-    EXPECT_EQ(store->getInt("GameGold", 0), 100);
-    EXPECT_FALSE(store->getBool("Skin_2_1", false));
-    EXPECT_EQ(store->getInt("GameMission", 0), 0);
-    // And the log goes on from there.
-    store->setInt("GameMission", 2);
-    store.reset();
-    EXPECT_EQ(engine::openSqliteStore(path)->getInt("GameMission", 0), 2);
+    const std::string before = storetest::readBytes(pending);
+    {
+        engine::sqlite::StoreLock holder(path);
+        bool inUse = false;
+        auto store = engine::openSqliteStore(path, &inUse);
+        EXPECT_TRUE(inUse);
+        EXPECT_EQ(store->getInt("GameGold", 0), 40);
+        EXPECT_TRUE(store->getBool("Skin_2_1", false));
+        EXPECT_EQ(store->getInt("GameMission", 0), 7);
+    }
+    EXPECT_EQ(storetest::readBytes(pending), before);
+    const std::string seen = storetest::runUnprivileged(dir.path(), [&] {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        auto store = engine::openSqliteStore(path);
+        return std::to_string(engine::flushForTest(*store)) + " " +
+               std::to_string(store->getInt("GameGold", 0)) + " " +
+               std::to_string(store->getInt("GameMission", 0));
+    });
+    EXPECT_EQ(seen, "0 40 7") << "a read-only save";
+    EXPECT_EQ(storetest::readBytes(pending), before);
 }
 
 // The header's layout: 8 bytes of name, the capacity and a zero (4 bytes each), 48 bytes of
 // boot id, then the published and applied positions (8 bytes each); the ring starts at 4096.
+// A group: its length and its CRC (4 bytes each), then its records: type, a zero byte, the
+// key's length (2 bytes), the value (8 bytes), the key.
 struct Damage {
     const char* name;
     std::function<void(const std::string& file)> apply;
-    const char* why;
+    const char* line;  // the log line after "pending writes in <file> are damaged "
+    int gold;          // what the start reads then
+    int mission;
 };
 
 void PrintTo(const Damage& d, std::ostream* os) {
@@ -145,12 +190,21 @@ void overwrite(const std::string& file, long at, const std::string& bytes) {
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+void flipBit(const std::string& file, long at) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekg(at);
+    char c = 0;
+    f.get(c);
+    f.seekp(at);
+    f.put(static_cast<char>(c ^ 0x10));
+}
+
 std::string u64(std::uint64_t v) {
     return std::string(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-// Where the first record not applied yet starts in the file.
-long firstRecord(const std::string& file) {
+// Where the first group not applied yet starts in the file, and the one after it.
+long firstGroup(const std::string& file) {
     std::ifstream f(file, std::ios::binary);
     f.seekg(72);
     std::uint64_t applied = 0;
@@ -158,32 +212,41 @@ long firstRecord(const std::string& file) {
     return 4096 + static_cast<long>(applied);
 }
 
+long secondGroup(const std::string& file) {
+    std::ifstream f(file, std::ios::binary);
+    f.seekg(firstGroup(file));
+    std::uint32_t length = 0;
+    f.read(reinterpret_cast<char*>(&length), sizeof length);
+    return firstGroup(file) + 8 + static_cast<long>(length);
+}
+
+// The fixture leaves two groups: the purchase (gold 40 and a skin), then mission 7.
 const Damage kDamages[] = {
     {"cut_short", [](const std::string& f) { std::filesystem::resize_file(f, 100); },
-     "(100 bytes)"},
+     "(100 bytes): dropped", 100, 0},
     {"not_a_log", [](const std::string& f) { overwrite(f, 0, "NOTALOG!"); },
-     "not a log of pending writes"},
+     "(not a log of pending writes): dropped", 100, 0},
     {"applied_after_published", [](const std::string& f) { overwrite(f, 72, u64(1u << 30)); },
-     "its positions do not fit together"},
+     "(its positions do not fit together): dropped", 100, 0},
     {"more_than_the_ring", [](const std::string& f) { overwrite(f, 64, u64(1u << 30)); },
-     "its positions do not fit together"},
-    {"unknown_type",
-     [](const std::string& f) { overwrite(f, firstRecord(f), std::string(1, '\x07')); },
-     "a record is not one the game writes"},
-    // Written as a whole number and read back so, or the next start would find a bad row.
-    {"a_whole_number_that_is_not",
-     [](const std::string& f) {
-         overwrite(f, firstRecord(f) + 4, std::string("\0\0\0\0\0\x40\x44\x40", 8));
-     },
-     "a record is not one the game writes"},
-    {"key_past_the_end", [](const std::string& f) { overwrite(f, firstRecord(f) + 2, "\xff\xff"); },
-     "a record is cut short"},
+     "(its positions do not fit together): dropped", 100, 0},
+    // One bit of a key: a key the game never wrote would be invented.
+    {"bit_in_the_first_key", [](const std::string& f) { flipBit(f, firstGroup(f) + 8 + 12); },
+     "(a group fails its checksum): 0 writes replayed, 3 dropped", 100, 0},
+    // One bit of a value, in the last group: the purchase before it stands.
+    {"bit_in_the_last_value", [](const std::string& f) { flipBit(f, secondGroup(f) + 8 + 6); },
+     "(a group fails its checksum): 2 writes replayed, 1 dropped", 40, 0},
+    {"bit_in_a_type", [](const std::string& f) { flipBit(f, secondGroup(f) + 8); },
+     "(a group fails its checksum): 2 writes replayed, 1 dropped", 40, 0},
+    {"length_past_the_end",
+     [](const std::string& f) { overwrite(f, secondGroup(f), std::string("\xff\xff\0\0", 4)); },
+     "(a group's length does not fit): 2 writes replayed, 0 or more dropped", 40, 0},
 };
 
 class DamagedPendingWritesTest : public PendingWritesTest,
                                  public testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedPendingWritesTest, AreDroppedAndTheSaveOpensWithWhatTheFileHolds) {
+TEST_P(DamagedPendingWritesTest, ReplayUpToTheLastWholeGroupAndSayWhatIsDropped) {
     killWhileTheDiskStalls();
     if (HasFatalFailure()) {
         return;
@@ -191,11 +254,12 @@ TEST_P(DamagedPendingWritesTest, AreDroppedAndTheSaveOpensWithWhatTheFileHolds) 
     GetParam().apply(pending);
     LogCapture log;
     auto store = engine::openSqliteStore(path);
-    EXPECT_TRUE(logged(log, std::string("pending writes in ") + pending + " are damaged " +
-                                (GetParam().why[0] == '(' ? "" : "(") + GetParam().why))
-        << (log.lines().empty() ? "no log line" : log.lines()[0].text);
-    EXPECT_EQ(store->getInt("GameGold", 0), 100);
-    EXPECT_EQ(store->getInt("GameMission", 0), 0);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text,
+              "pending writes in " + pending + " are damaged " + GetParam().line);
+    EXPECT_EQ(store->getInt("GameGold", 0), GetParam().gold);
+    EXPECT_EQ(store->getBool("Skin_2_1", false), GetParam().gold == 40);
+    EXPECT_EQ(store->getInt("GameMission", 0), GetParam().mission);
     store->setInt("GameMission", 3);
     ASSERT_TRUE(engine::flushForTest(*store));
     store.reset();
@@ -208,5 +272,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedPendingWritesTest, testing::ValuesIn(kDam
                          [](const testing::TestParamInfo<Damage>& info) {
                              return std::string(info.param.name);
                          });
+
+// The writes a game of the earlier format left pending are played once by that format's rule
+// (trusted within the boot that wrote them), so that an update loses none of them.
+class OldPendingWritesTest : public PendingWritesTest {
+  protected:
+    // A log as the earlier format wrote it: no groups, no checksums.
+    void writeOldLog(const std::string& boot) {
+        std::string image(4096 + engine::sqlite::PendingLog::kCapacity, '\0');
+        std::string ring;
+        auto record = [&](const std::string& key, engine::StoreType type, double value) {
+            ring += static_cast<char>(type);
+            ring += '\0';
+            ring += static_cast<char>(key.size() & 0xff);
+            ring += static_cast<char>(key.size() >> 8);
+            ring.append(reinterpret_cast<const char*>(&value), sizeof value);
+            ring += key;
+        };
+        record("GameGold", engine::StoreType::Int, 40);
+        record("Skin_2_1", engine::StoreType::Bool, 1);
+        image.replace(0, 8, "TVRPEND1");
+        const std::uint32_t capacity = engine::sqlite::PendingLog::kCapacity;
+        image.replace(8, 4, reinterpret_cast<const char*>(&capacity), 4);
+        image.replace(16, boot.size(), boot);
+        image.replace(64, 8, u64(ring.size()));
+        image.replace(4096, ring.size(), ring);
+        storetest::writeBytes(pending, image);
+    }
+};
+
+TEST_F(OldPendingWritesTest, AreCarriedOverOnceWithinTheirBoot) {
+    engine::openSqliteStore(path)->setInt("GameGold", 100);
+    engine::sqlite::setBootIdSource([] { return std::string("this boot"); });
+    writeOldLog("this boot");
+    {
+        LogCapture log;
+        auto store = engine::openSqliteStore(path);
+        EXPECT_EQ(store->getInt("GameGold", 0), 40);
+        EXPECT_TRUE(store->getBool("Skin_2_1", false));
+        EXPECT_TRUE(logged(log, "are of an earlier version: 2 carried over"));
+    }
+    LogCapture later;
+    EXPECT_EQ(engine::openSqliteStore(path)->getInt("GameGold", 0), 40);
+    EXPECT_TRUE(later.lines().empty()) << later.lines()[0].text;
+}
+
+TEST_F(OldPendingWritesTest, FromAnotherBootAreDroppedAsThatFormatDid) {
+    engine::openSqliteStore(path)->setInt("GameGold", 100);
+    engine::sqlite::setBootIdSource([] { return std::string("this boot"); });
+    writeOldLog("an earlier boot");
+    LogCapture log;
+    auto store = engine::openSqliteStore(path);
+    EXPECT_EQ(store->getInt("GameGold", 0), 100);
+    EXPECT_TRUE(logged(log, "of an earlier version, from before the system restarted"));
+}
 
 }  // namespace

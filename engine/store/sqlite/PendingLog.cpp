@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 
@@ -19,26 +20,8 @@ static_assert(__atomic_always_lock_free(sizeof(std::uint64_t), nullptr),
               "the positions are read and written by two threads without a lock");
 
 namespace {
-constexpr std::size_t kBootSize = 48;  // a boot id and its ending zero
-}  // namespace
 
-struct PendingLog::Header {
-    char magic[8];
-    std::uint32_t capacity;
-    std::uint32_t zero;
-    char boot[kBootSize];
-    std::uint64_t published;  // end of the last whole group
-    std::uint64_t applied;    // end of what the save's file holds
-};
-
-namespace {
-
-constexpr char kMagic[8] = {'T', 'V', 'R', 'P', 'E', 'N', 'D', '1'};
-constexpr std::size_t kHeaderSize = 4096;  // the ring starts on a page of its own
-constexpr std::size_t kFileSize = kHeaderSize + PendingLog::kCapacity;
-// A record: type, a zero byte, the key's length (2 bytes), the value (8 bytes), the key.
-constexpr std::size_t kRecordHead = 12;
-constexpr std::uint64_t kMaxPosition = std::uint64_t{1} << 62;
+using namespace pending;
 
 std::uint64_t loadAcquire(const std::uint64_t& at) {
     return __atomic_load_n(&at, __ATOMIC_ACQUIRE);
@@ -69,16 +52,26 @@ std::string bootId() {
     return id;
 }
 
-// Gives the file its full size in written blocks, so that a write through the mapping never
-// has to find space on the disk (on a full disk that would kill the process).
-bool fill(int fd) {
-    static const std::vector<char> zeros(64 * 1024, 0);
-    if (ftruncate(fd, 0) != 0) {
-        return false;
+bool writeAll(int fd, const std::vector<unsigned char>& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                errno = ENOSPC;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
     }
-    for (std::size_t done = 0; done < kFileSize;) {
-        ssize_t n = pwrite(fd, zeros.data(), std::min(zeros.size(), kFileSize - done),
-                           static_cast<off_t>(done));
+    return true;
+}
+
+bool readAll(int fd, std::vector<unsigned char>& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        ssize_t n = pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -87,7 +80,73 @@ bool fill(int fd) {
         }
         done += static_cast<std::size_t>(n);
     }
-    return fdatasync(fd) == 0;
+    return true;
+}
+
+void syncFolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Writes the whole file under `temp`, in written blocks so that a write through the mapping
+// never has to find space on the disk (on a full disk that would kill the process), syncs
+// it and renames it into place: `path` is never seen part-made. The descriptor, or -1 with
+// errno set and nothing left behind.
+int createLog(const std::string& path, const std::string& temp,
+              const std::vector<unsigned char>& image) {
+    int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        return -1;
+    }
+    if (!writeAll(fd, image) || fdatasync(fd) != 0 ||
+        std::rename(temp.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        errno = err;
+        return -1;
+    }
+    syncFolderOf(path);
+    return fd;
+}
+
+void* mapFile(int fd) {
+    void* map = mmap(nullptr, kFileSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    return map == MAP_FAILED ? nullptr : map;
+}
+
+// The line for what a start cannot replay, if anything.
+void logRecovery(const std::string& path, const Recovery& r) {
+    if (!r.damage.empty()) {
+        logTagged(LogLevel::Error, "store",
+                  "pending writes in %s are damaged (%s): %zu writes replayed, %zu%s dropped",
+                  path.c_str(), r.damage.c_str(), r.entries.size(), r.dropped,
+                  r.droppedExact ? "" : " or more");
+    }
+    if (!r.refusedKeys.empty()) {
+        logTagged(LogLevel::Error, "store",
+                  "pending writes in %s: %zu refused, not a key or value the game writes "
+                  "(first key \"%s\")",
+                  path.c_str(), r.refusedKeys.size(), printableKey(r.refusedKeys[0]).c_str());
+    }
+}
+
+// The old format's rule: its records carry no checksum, so they are trusted only within the
+// boot that wrote them (pages never synced may come back in any state after a restart).
+Recovery recoverOldFormat(const unsigned char* image, const std::string& boot) {
+    const Header& h = *reinterpret_cast<const Header*>(image);
+    Recovery r = recoverUngrouped(image);
+    if (r.damage.empty() && !r.entries.empty() && (boot.empty() || bootOf(h) != boot)) {
+        r.damage = boot.empty() ? "of an earlier version, and the system's boot cannot be told"
+                                : "of an earlier version, from before the system restarted";
+        r.dropped = r.entries.size();
+        r.entries.clear();
+    }
+    return r;
 }
 
 }  // namespace
@@ -97,85 +156,151 @@ void setBootIdSource(std::function<std::string()> source) {
     bootSource() = source ? std::move(source) : systemBootId;
 }
 
-std::unique_ptr<PendingLog> PendingLog::open(const std::string& savePath) {
+std::unique_ptr<PendingLog> PendingLog::open(const std::string& savePath,
+                                             std::string* whyInMemory) {
     const std::string path = savePath + ".pending";
+    const std::string temp = path + ".new";
+    // A partial one from a start that was killed or ran out of room holds nothing.
+    ::unlink(temp.c_str());
+    const std::string boot = bootId();
+    std::vector<StoreEntry> carried;  // what an old or unwritable file holds, for the new ring
+
     auto inMemory = [&](const char* why, int err) {
-        logTagged(LogLevel::Error, "store",
-                  "cannot map %s (%s: %s): the writes not yet in the save live in memory only",
-                  path.c_str(), why, std::strerror(err));
+        std::string reason = std::string(why) + ": " + std::strerror(err);
+        if (whyInMemory) {
+            *whyInMemory = reason;
+        } else {
+            logTagged(LogLevel::Error, "store",
+                      "cannot map %s (%s): the writes not yet in the save live in memory only",
+                      path.c_str(), reason.c_str());
+        }
         void* map =
             mmap(nullptr, kFileSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (map == MAP_FAILED) {
             return std::unique_ptr<PendingLog>();
         }
-        std::unique_ptr<PendingLog> log(new PendingLog({}, map, kFileSize));
-        log->reset();
-        return log;
+        const auto image = freshImage(carried, boot);
+        std::memcpy(map, image.data(), image.size());
+        return std::unique_ptr<PendingLog>(new PendingLog({}, map));
     };
 
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0 && errno != ENOENT) {
+        int err = errno;
+        carried = read(savePath);  // what it holds is still played
+        return inMemory("open", err);
+    }
+    if (fd >= 0) {
+        struct stat st {};
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            int err = errno;
+            ::close(fd);
+            return inMemory("not a file", err ? err : EINVAL);
+        }
+        if (static_cast<std::size_t>(st.st_size) != kFileSize) {
+            ::close(fd);
+            logTagged(LogLevel::Error, "store",
+                      "pending writes in %s are damaged (%lld bytes): dropped", path.c_str(),
+                      static_cast<long long>(st.st_size));
+        } else {
+            void* map = mapFile(fd);
+            int err = errno;
+            ::close(fd);
+            if (!map) {
+                return inMemory("map", err);
+            }
+            std::unique_ptr<PendingLog> log(new PendingLog(path, map));
+            const auto* image = static_cast<const unsigned char*>(map);
+            const Format format = formatOf(image);
+            if (format == Format::Grouped && checkHeader(log->header(), format).empty()) {
+                log->recoverMapped();
+                return log;
+            }
+            Recovery r =
+                format == Format::Ungrouped ? recoverOldFormat(image, boot) : recover(image);
+            if (r.damage.empty() && r.refusedKeys.empty()) {
+                if (!r.entries.empty()) {
+                    logTagged(LogLevel::Info, "store",
+                              "pending writes in %s are of an earlier version: %zu carried over",
+                              path.c_str(), r.entries.size());
+                }
+            } else if (r.entries.empty() && format != Format::Ungrouped) {
+                logTagged(LogLevel::Error, "store",
+                          "pending writes in %s are damaged (%s): dropped", path.c_str(),
+                          r.damage.c_str());
+            } else {
+                logRecovery(path, r);
+            }
+            carried = std::move(r.entries);
+            // Made anew with what it held: until the rename the old file stays as it was.
+        }
+    }
+    fd = createLog(path, temp, freshImage(carried, boot));
     if (fd < 0) {
-        return inMemory("open", errno);
+        return inMemory("make room", errno);
     }
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        int err = errno;
-        ::close(fd);
-        return inMemory("not a file", err ? err : EINVAL);
-    }
-    const bool fresh = static_cast<std::size_t>(st.st_size) != kFileSize;
-    if (fresh && st.st_size != 0) {
-        logTagged(LogLevel::Error, "store",
-                  "pending writes in %s are damaged (%lld bytes): dropped", path.c_str(),
-                  static_cast<long long>(st.st_size));
-    }
-    if (fresh && !fill(fd)) {
-        int err = errno;
-        ::close(fd);
-        return inMemory("make room", err);
-    }
-    void* map = mmap(nullptr, kFileSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    void* map = mapFile(fd);
     int err = errno;
     ::close(fd);
-    if (map == MAP_FAILED) {
+    if (!map) {
         return inMemory("map", err);
     }
-    std::unique_ptr<PendingLog> log(new PendingLog(path, map, kFileSize));
-    if (fresh) {
-        log->reset();
-        return log;
-    }
-    const Header& h = log->header();
-    const std::string boot = bootId();
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 &&
-        (boot.empty() || std::string(h.boot, strnlen(h.boot, sizeof h.boot)) != boot)) {
-        // Pages never synced may come back from the disk in any state after a restart.
-        if (!log->allApplied()) {
-            logTagged(LogLevel::Warn, "store",
-                      "pending writes in %s may be from before the system restarted: dropped",
-                      path.c_str());
-        }
-        log->reset();
-    } else if (std::string why = log->check(); !why.empty()) {
-        logTagged(LogLevel::Error, "store", "pending writes in %s are damaged (%s): dropped",
-                  path.c_str(), why.c_str());
-        log->reset();
-    }
-    if (log->allApplied()) {
-        log->reset();  // nothing to keep: start from the ring's start
-    }
-    log->mTail = loadAcquire(log->header().published);
+    std::unique_ptr<PendingLog> log(new PendingLog(path, map));
+    log->mGroupStart = log->mTail = log->header().published;
     return log;
 }
 
-PendingLog::PendingLog(std::string path, void* map, std::size_t size)
-    : mPath(std::move(path)), mMap(map), mSize(size), mTail(0) {}
-
-PendingLog::~PendingLog() {
-    munmap(mMap, mSize);
+std::vector<StoreEntry> PendingLog::read(const std::string& savePath) {
+    const std::string path = savePath + ".pending";
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        return {};
+    }
+    struct stat st {};
+    std::vector<unsigned char> image(kFileSize);
+    const bool whole = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                       static_cast<std::size_t>(st.st_size) == kFileSize && readAll(fd, image);
+    ::close(fd);
+    if (!whole) {
+        return {};
+    }
+    Recovery r = formatOf(image.data()) == Format::Ungrouped
+                     ? recoverOldFormat(image.data(), bootId())
+                     : recover(image.data());
+    if (!r.refusedKeys.empty()) {
+        logRecovery(path, {{}, 0, {}, 0, true, r.refusedKeys});
+    }
+    return std::move(r.entries);
 }
 
-PendingLog::Header& PendingLog::header() const {
+void PendingLog::recoverMapped() {
+    Header& h = header();
+    Recovery r = readGroups(ring(), h.applied, h.published);
+    logRecovery(mPath, r);
+    if (!r.damage.empty()) {
+        // What follows the last whole group is never read again.
+        storeRelease(h.published, r.end);
+    }
+    const std::string boot = bootId();
+    const std::string before = bootOf(h);
+    if (!r.entries.empty() && !boot.empty() && !before.empty() && before != boot) {
+        logTagged(LogLevel::Info, "store",
+                  "pending writes in %s were made before the system restarted: the %zu that "
+                  "check are replayed",
+                  mPath.c_str(), r.entries.size());
+    }
+    setBoot(h, boot);
+    mGroupStart = mTail = h.published;
+}
+
+PendingLog::PendingLog(std::string path, void* map)
+    : mPath(std::move(path)), mMap(map), mGroupStart(0), mTail(0) {}
+
+PendingLog::~PendingLog() {
+    munmap(mMap, kFileSize);
+}
+
+Header& PendingLog::header() const {
     return *static_cast<Header*>(mMap);
 }
 
@@ -183,111 +308,53 @@ unsigned char* PendingLog::ring() const {
     return static_cast<unsigned char*>(mMap) + kHeaderSize;
 }
 
-void PendingLog::put(std::uint64_t at, const void* bytes, std::size_t n) {
-    const std::size_t start = static_cast<std::size_t>(at % kCapacity);
-    const std::size_t first = std::min(n, kCapacity - start);
-    std::memcpy(ring() + start, bytes, first);
-    std::memcpy(ring(), static_cast<const unsigned char*>(bytes) + first, n - first);
-}
-
-void PendingLog::get(std::uint64_t at, void* bytes, std::size_t n) const {
-    const std::size_t start = static_cast<std::size_t>(at % kCapacity);
-    const std::size_t first = std::min(n, kCapacity - start);
-    std::memcpy(bytes, ring() + start, first);
-    std::memcpy(static_cast<unsigned char*>(bytes) + first, ring(), n - first);
-}
-
 bool PendingLog::append(std::string_view key, StoreType type, double value) {
-    const std::size_t need = kRecordHead + key.size();
+    const bool opening = mTail == mGroupStart;
+    const std::size_t need = recordSize(key) + (opening ? kGroupHead : 0);
     if (key.size() > 0xffff || mTail + need - loadAcquire(header().applied) > kCapacity) {
         return false;
     }
-    unsigned char head[kRecordHead] = {static_cast<unsigned char>(type), 0,
-                                       static_cast<unsigned char>(key.size() & 0xff),
-                                       static_cast<unsigned char>(key.size() >> 8)};
-    std::memcpy(head + 4, &value, sizeof value);
-    put(mTail, head, sizeof head);
-    put(mTail + kRecordHead, key.data(), key.size());
-    mTail += need;
+    if (opening) {
+        mTail += kGroupHead;  // the group's head, written when it is published
+    }
+    putRecord(ring(), mTail, key, type, value);
+    mTail += recordSize(key);
     return true;
 }
 
 void PendingLog::publish() {
+    if (mTail == mGroupStart) {
+        return;
+    }
+    sealGroup(ring(), mGroupStart, mTail);
     storeRelease(header().published, mTail);
+    mGroupStart = mTail;
 }
 
 void PendingLog::dropUnpublished() {
-    mTail = loadAcquire(header().published);
+    mGroupStart = mTail = loadAcquire(header().published);
 }
 
 std::vector<StoreEntry> PendingLog::unapplied(std::uint64_t* end) const {
-    std::vector<StoreEntry> out;
     const std::uint64_t to = loadAcquire(header().published);
     *end = to;
-    for (std::uint64_t at = loadAcquire(header().applied); at < to;) {
-        unsigned char head[kRecordHead];
-        get(at, head, sizeof head);
-        const std::size_t keySize = head[2] | static_cast<std::size_t>(head[3]) << 8;
-        StoreEntry entry{std::string(keySize, '\0'), static_cast<StoreType>(head[0]), 0.0};
-        std::memcpy(&entry.value, head + 4, sizeof entry.value);
-        get(at + kRecordHead, entry.key.data(), keySize);
-        out.push_back(std::move(entry));
-        at += kRecordHead + keySize;
-    }
-    return out;
+    // A start has cut the log back to its last whole group, so from here on only groups
+    // this process sealed lie between the two positions.
+    return readGroups(ring(), loadAcquire(header().applied), to).entries;
 }
 
 void PendingLog::markApplied(std::uint64_t end) {
+    // Marked only once the save's file holds the groups, so `applied` may lag behind the
+    // file but never run ahead of it. That is what makes replaying safe after a kill or a
+    // restart: every value is absolute, so a group the file already holds is written again
+    // to no effect, and a start replays, in order, every group after `applied` whose
+    // checksum (over its bytes and its position in the ring) checks, and stops at the first
+    // that does not, whose pages never reached the disk or are from an earlier lap.
     storeRelease(header().applied, end);
 }
 
 bool PendingLog::allApplied() const {
     return loadAcquire(header().applied) == loadAcquire(header().published);
-}
-
-std::string PendingLog::check() const {
-    const Header& h = header();
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.capacity != kCapacity ||
-        h.zero != 0) {
-        return "not a log of pending writes";
-    }
-    // Positions grow by a record's size, so no real log comes near the bound.
-    if (h.applied > h.published || h.published - h.applied > kCapacity ||
-        h.published > kMaxPosition) {
-        return "its positions do not fit together";
-    }
-    for (std::uint64_t at = h.applied; at < h.published;) {
-        if (h.published - at < kRecordHead) {
-            return "a record is cut short";
-        }
-        unsigned char head[kRecordHead];
-        get(at, head, sizeof head);
-        const std::size_t keySize = head[2] | static_cast<std::size_t>(head[3]) << 8;
-        double value;
-        std::memcpy(&value, head + 4, sizeof value);
-        if (head[0] > static_cast<unsigned char>(StoreType::Float) || head[1] != 0 ||
-            !storeValueFits(static_cast<StoreType>(head[0]), value)) {
-            return "a record is not one the game writes";
-        }
-        if (h.published - at - kRecordHead < keySize) {
-            return "a record is cut short";
-        }
-        at += kRecordHead + keySize;
-    }
-    return {};
-}
-
-void PendingLog::reset() {
-    Header& h = header();
-    std::memcpy(h.magic, kMagic, sizeof kMagic);
-    h.capacity = kCapacity;
-    h.zero = 0;
-    std::memset(h.boot, 0, sizeof h.boot);
-    const std::string boot = bootId();
-    std::memcpy(h.boot, boot.data(), boot.size());
-    h.published = 0;
-    h.applied = 0;
-    mTail = 0;
 }
 
 }  // namespace engine::sqlite

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/store/SettingsStore.h"
+#include "engine/store/sqlite/PendingFormat.h"
 
 namespace engine::sqlite {
 
@@ -18,21 +19,24 @@ namespace engine::sqlite {
 // thread then copies it into the save.
 //
 // A ring with two positions: the main thread appends the records of one write or one batch
-// and publishes them together; the writer thread copies what is published and marks it
-// applied. A start finds the published records that were not applied and copies them first.
-// The pages are not synced, so after a restart of the system they may hold anything: a log
-// from another boot is dropped, and the save's own file (synced a moment after each write)
-// holds what survives a power cut.
+// and publishes them together as one checked group; the writer thread copies what is
+// published and marks it applied. A start replays the published groups that were not
+// applied, up to the first that does not check (PendingFormat.h).
 class PendingLog {
   public:
     // Bytes of records: some 13,000 writes the file has not taken yet.
-    static constexpr std::size_t kCapacity = 256 * 1024;
+    static constexpr std::size_t kCapacity = pending::kCapacity;
 
-    // The log beside the save at `savePath`, with what an earlier run left in it (a log that
-    // is damaged or from another boot is logged and started over). When no file can be
-    // mapped the ring lives in memory alone, which is logged: writes still never wait, and
-    // are safe from a kill once the writer has copied them.
-    static std::unique_ptr<PendingLog> open(const std::string& savePath);
+    // The log beside the save at `savePath`, with what an earlier run left in it to replay
+    // (damage is logged and the log kept up to its last whole group). When no file can be
+    // mapped the ring lives in memory alone: writes still never wait, and are safe from a
+    // kill once the writer has copied them. That is logged, or, with `whyInMemory`, said
+    // there for the caller's own line.
+    static std::unique_ptr<PendingLog> open(const std::string& savePath,
+                                            std::string* whyInMemory = nullptr);
+    // What the log beside `savePath` holds to replay, read without changing anything: for
+    // a save another process holds, or one that cannot be written.
+    static std::vector<StoreEntry> read(const std::string& savePath);
     ~PendingLog();
     PendingLog(const PendingLog&) = delete;
     PendingLog& operator=(const PendingLog&) = delete;
@@ -53,23 +57,19 @@ class PendingLog {
     bool allApplied() const;
 
   private:
-    struct Header;
-    PendingLog(std::string path, void* map, std::size_t size);
-    Header& header() const;
+    PendingLog(std::string path, void* map);
+    pending::Header& header() const;
     unsigned char* ring() const;
-    void put(std::uint64_t at, const void* bytes, std::size_t n);
-    void get(std::uint64_t at, void* bytes, std::size_t n) const;
-    // Why the published records cannot be read, or empty when they can.
-    std::string check() const;
-    void reset();
+    // Takes what the mapped file holds, logging what cannot be replayed.
+    void recoverMapped();
 
     std::string mPath;  // empty when the ring lives in memory alone
     void* mMap;
-    std::size_t mSize;
-    std::uint64_t mTail;  // where the next record goes; the main thread's alone
+    std::uint64_t mGroupStart;  // where the open group's head goes; the main thread's alone
+    std::uint64_t mTail;        // where the next record goes; the main thread's alone
 };
 
-// What a log was made under; a log of another boot is not trusted. Tests replace it.
+// What the system's boot is called, for the log's hint. Tests replace it.
 void setBootIdSource(std::function<std::string()> source);
 
 }  // namespace engine::sqlite
