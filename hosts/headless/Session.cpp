@@ -143,6 +143,12 @@ void Session::planRun(const Options& options) {
 
 bool Session::prepareEngine(const Options& options, const std::string& assetFolder) {
     std::string storePath = options.store.empty() ? engine::defaultStorePath() : options.store;
+    // A --store that names a folder or a device is a mistake on the command line; at the
+    // default place the game still plays, without saving, and the store logs why.
+    if (std::string kind = engine::whyNotASaveFile(storePath);
+        !kind.empty() && !options.store.empty()) {
+        return fail(2, "the save " + storePath + " is " + kind + ", not a file");
+    }
     bool storeInUse = false;
     if (storePath.empty()) {
         // Never in the current folder, which may be anything, the asset tree included.

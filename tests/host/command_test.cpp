@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/store/sqlite/SqliteStore.h"
 
@@ -152,6 +154,24 @@ TEST_F(Command, ASecondCopyOnTheSameSaveExitsWithOne) {
     r = tavenor("--run-for 1 --dump-at end", dir);
     ASSERT_EQ(r.status, 0) << readAll(dir / "err.txt");
     EXPECT_EQ(nlohmann::json::parse(r.out)["store"]["GameGold"]["value"], 1234);
+}
+
+// A --store that is a folder is refused as it is: nothing in it moves, and no save is made.
+TEST_F(Command, AStoreThatIsAFolderExitsWithTwoAndMovesNothing) {
+    const fs::path save = dir / "save.db";
+    fs::create_directories(save);
+    std::ofstream(save / "keep.txt") << "data";
+    RunResult r = tavenor("--run-for 1 --dump-at end", dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(readAll(dir / "err.txt"), "the save " + save.string() + " is a folder, not a file\n");
+    EXPECT_EQ(readAll(save / "keep.txt"), "data");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"err.txt", "save.db"}));
 }
 
 }  // namespace

@@ -125,12 +125,6 @@ const DamageCase kDamageCases[] = {
                            "INSERT INTO settings VALUES ('GameGold', 5);");
      },
      "the settings table is not this game's"},
-    {"folder_in_its_place",
-     [](const std::string& p) {
-         fs::create_directories(p);
-         writeBytes(p + "/note", "kept");
-     },
-     "not a file"},
     {"unknown_type_in_a_row",
      [](const std::string& p) {
          storetest::runSql(

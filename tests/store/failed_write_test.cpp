@@ -11,6 +11,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/store/sqlite/PendingLog.h"
 #include "engine/store/sqlite/SqliteStore.h"
+#include "engine/store/sqlite/StoreFile.h"
 
 namespace {
 
@@ -19,9 +20,16 @@ using storetest::LogCapture;
 class FailedWriteTest : public testing::Test {
   protected:
     std::unique_ptr<engine::SettingsStore> open() { return engine::openSqliteStore(path); }
-    // While the store in the test is open, a second one reads the file alone; once it is
-    // closed, this is what a fresh start reads.
-    int read(const char* key) { return open()->getInt(key, -1); }
+    // What the save's file itself holds for `key`, of any type, without the writes still
+    // pending beside it; -1 when it holds nothing.
+    double read(const char* key) {
+        for (const auto& e : engine::sqlite::readStoreValues(path).entries()) {
+            if (e.key == key) {
+                return e.value;
+            }
+        }
+        return -1;
+    }
 
     storetest::TempDir dir;
     std::string path = dir.file("save.db");
@@ -73,11 +81,12 @@ TEST_F(FailedWriteTest, AFailedBatchReachesTheFileWhole) {
     ASSERT_TRUE(engine::flushForTest(*store));
     EXPECT_EQ(read("GameGold"), 3000);
     EXPECT_EQ(read("Skin_1_2"), -1);
+    EXPECT_EQ(open()->getInt("GameGold", -1), 2200) << "a second copy reads what is pending";
 
     disk.fill(false);
     ASSERT_TRUE(engine::flushForTest(*store));
     EXPECT_EQ(read("GameGold"), 2200);
-    EXPECT_EQ(open()->getBool("Skin_1_2", false), true);
+    EXPECT_EQ(read("Skin_1_2"), 1);
 }
 
 TEST_F(FailedWriteTest, ValuesStillRefusedAreWrittenAtClose) {

@@ -204,16 +204,25 @@ TEST_F(SqliteStoreTest, UnusablePathFallsBackToMemory) {
     EXPECT_EQ(store->getInt("GameGold", 0), 10);
 }
 
-TEST_F(SqliteStoreTest, EmptyFileBecomesAStoreWithoutBeingSetAside) {
-    storetest::writeBytes(path, "");
-    {
-        LogCapture log;
-        auto store = open();
-        EXPECT_TRUE(log.lines().empty());
-        store->setInt("FirstEnter", 0);
+// A save something emptied (0 bytes, or the 1 a cut-short creation leaves) begins anew, and
+// says so: the player's progress is gone, which must not pass unseen.
+TEST_F(SqliteStoreTest, AnEmptiedFileBeginsANewSaveWithOneLine) {
+    for (const std::string bytes : {"", "S"}) {
+        SCOPED_TRACE(bytes.size());
+        storetest::writeBytes(path, bytes);
+        {
+            LogCapture log;
+            auto store = open();
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_EQ(log.lines()[0].text,
+                      "settings store " + path + " was empty: a new one begins");
+            store->setInt("FirstEnter", 0);
+        }
+        EXPECT_TRUE(storetest::namesStartingWith(dir.path(), "save.db.corrupt").empty());
+        LogCapture later;
+        EXPECT_EQ(open()->getInt("FirstEnter", 1), 0);
+        EXPECT_TRUE(later.lines().empty());
     }
-    EXPECT_TRUE(storetest::namesStartingWith(dir.path(), "save.db.corrupt").empty());
-    EXPECT_EQ(open()->getInt("FirstEnter", 1), 0);
 }
 
 }  // namespace

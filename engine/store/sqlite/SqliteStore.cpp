@@ -165,9 +165,26 @@ class SqliteStore final : public CachedStore {
     bool mFull = false;
 };
 
+// The values a start plays with when it cannot write: the file's, then the pending writes
+// an earlier run left, read without changing anything, so that every way of opening a save
+// reads what was acknowledged.
+std::unique_ptr<SettingsStore> readOnlyStore(const std::string& path, StoreValues values) {
+    for (const auto& entry : sqlite::PendingLog::read(path)) {
+        values.set(entry.key, entry.type, entry.value);
+    }
+    return std::make_unique<MemoryStore>(std::move(values));
+}
+
 }  // namespace
 
 std::unique_ptr<SettingsStore> openSqliteStore(const std::string& path, bool* inUse) {
+    if (const std::string kind = whyNotASaveFile(path); !kind.empty()) {
+        // Never moved aside: it may be a folder of anything, even the game's own data.
+        logTagged(LogLevel::Error, "store",
+                  "settings store %s is %s, not a file: progress is kept in memory only",
+                  path.c_str(), kind.c_str());
+        return std::make_unique<MemoryStore>();
+    }
     sqlite::StoreLock lock(path);
     if (inUse) {
         *inUse = lock.state() == sqlite::StoreLock::State::HeldElsewhere;
@@ -177,11 +194,15 @@ std::unique_ptr<SettingsStore> openSqliteStore(const std::string& path, bool* in
                   "settings store %s is in use by another copy of the game: playing without "
                   "saving",
                   path.c_str());
-        return std::make_unique<MemoryStore>(sqlite::readStoreValues(path));
+        return readOnlyStore(path, sqlite::readStoreValues(path));
     }
     sqlite::OpenedFile file = sqlite::openStoreFile(path);
     if (!file.db) {
-        return std::make_unique<MemoryStore>(std::move(file.values));
+        if (!file.unwritable.empty()) {
+            logTagged(LogLevel::Error, "store", "%s: progress is kept in memory only",
+                      file.unwritable.c_str());
+        }
+        return readOnlyStore(path, std::move(file.values));
     }
     auto log = sqlite::PendingLog::open(path);
     if (!log) {

@@ -9,13 +9,17 @@
 namespace engine {
 
 // The store kept in an SQLite file at `path`, with the writes it has not copied there yet
-// in "<path>.pending". Always returns a working store: a file that
-// is not a valid store is set aside as "<path>.corrupt-<UTC time>" and a fresh one made,
-// and when no file can be used at all the progress is kept in memory (both are logged).
-// The save is locked for the life of the store. When another process holds it, nothing is
-// written: the store plays from memory with the values read from the file, logs it, and
-// sets `*inUse`.
+// in "<path>.pending". Always returns a working store: a path that is not a regular file
+// is refused and left as it is, a file that is not a valid store is set aside as
+// "<path>.corrupt-<UTC time>" and a fresh one made, and when no file can be used at all the
+// progress is kept in memory (both are logged). The save is locked for the life of the store. When
+// another process holds it, nothing is written: the store plays from memory with the values read
+// from the file, logs it, and sets `*inUse`.
 std::unique_ptr<SettingsStore> openSqliteStore(const std::string& path, bool* inUse = nullptr);
+
+// Empty when `path` is a regular file or nothing; else what it is ("a folder", "a FIFO",
+// "a device", ...). Such a path is never used as a save nor moved aside.
+std::string whyNotASaveFile(const std::string& path);
 
 // The store's log is cut back to this size each time it starts over after a checkpoint.
 constexpr std::uint64_t kStoreLogSizeLimit = 256 * 1024;

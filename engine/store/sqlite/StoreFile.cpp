@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/store/StoreValues.h"
 #include "engine/store/sqlite/SetAside.h"
 #include "engine/store/sqlite/SqliteStore.h"
 
@@ -36,6 +37,7 @@ struct Check {
     Verdict verdict = Verdict::Valid;
     std::string reason;
     StoreValues values;
+    std::vector<std::string> refusedKeys;  // rows left out: no key the game writes
 };
 
 // Only what SQLite finds in the bytes themselves is damage. Everything else (no rights on
@@ -53,11 +55,11 @@ Verdict verdictFor(int rc) {
 }
 
 Check failed(sqlite3* db, int rc, const char* what) {
-    return {verdictFor(rc), std::string(what) + ": " + sqlite3_errmsg(db), {}};
+    return {verdictFor(rc), std::string(what) + ": " + sqlite3_errmsg(db), {}, {}};
 }
 
 Check damaged(std::string reason) {
-    return {Verdict::Damaged, std::move(reason), {}};
+    return {Verdict::Damaged, std::move(reason), {}, {}};
 }
 
 std::string oneLine(std::string text) {
@@ -124,7 +126,7 @@ Check checkSchema(sqlite3* db) {
         return failed(db, rc, "cannot read the schema");
     }
     if (objects == 0) {
-        return {Verdict::Empty, "", {}};
+        return {Verdict::Empty, "", {}, {}};
     }
     if (table.empty()) {
         return damaged("no settings table (another program's database?)");
@@ -167,9 +169,16 @@ Check readRows(sqlite3* db) {
                                      std::strcmp(valueKind, "integer") == 0);
         if (!key || std::strcmp(keyKind, "text") != 0 || !typeFromName(typeName, type) ||
             !numeric || !storeValueFits(type, value)) {
-            return damaged("bad row for key \"" + std::string(key ? key : "(null)") + "\"");
+            return damaged("bad row for key \"" + printableKey(key ? key : "(null)") + "\"");
         }
-        check.values.set(key, type, value);
+        // Its bytes, which may hold a zero that would cut the text short.
+        const std::string_view whole(key,
+                                     static_cast<std::size_t>(sqlite3_column_bytes(stmt.get(), 0)));
+        if (!storeKeyValid(whole)) {
+            check.refusedKeys.emplace_back(whole);
+            continue;
+        }
+        check.values.set(whole, type, value);
     }
     if (rc != SQLITE_DONE) {
         return failed(db, rc, "cannot read the settings table");
@@ -220,12 +229,9 @@ OpenedFile createFresh(const std::string& path) {
     std::string why;
     Db db = openDb(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc, why);
     if (db && prepareFile(db.get(), true, why)) {
-        return {std::move(db), {}};
+        return {std::move(db), {}, {}};
     }
-    logTagged(LogLevel::Error, "store",
-              "cannot create settings store %s (%s): progress is kept in memory only", path.c_str(),
-              oneLine(why).c_str());
-    return {};
+    return {nullptr, {}, "cannot create settings store " + path + " (" + oneLine(why) + ")"};
 }
 
 bool present(const std::string& path) {
@@ -263,7 +269,7 @@ Attempt attempt(const std::string& name, int flags) {
     std::string why;
     Db db = openDb(name, flags, rc, why);
     if (!db) {
-        return {nullptr, {verdictFor(rc), "cannot open it: " + why, {}}};
+        return {nullptr, {verdictFor(rc), "cannot open it: " + why, {}, {}}};
     }
     // Until the file is known good, closing must not checkpoint into it.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -273,6 +279,15 @@ Attempt attempt(const std::string& name, int flags) {
 
 bool usable(const Check& check) {
     return check.verdict == Verdict::Valid || check.verdict == Verdict::Empty;
+}
+
+void logRefused(const std::string& path, const Check& check) {
+    if (!check.refusedKeys.empty()) {
+        logTagged(LogLevel::Error, "store",
+                  "settings store %s: %zu rows refused, not a key the game writes (first \"%s\")",
+                  path.c_str(), check.refusedKeys.size(),
+                  printableKey(check.refusedKeys[0]).c_str());
+    }
 }
 
 // A URI that opens the file as one that never changes: no log, no -shm, no lock.
@@ -304,10 +319,16 @@ Attempt readOnly(const std::string& path) {
     return frozen.check.verdict == Verdict::Unusable ? std::move(reading) : std::move(frozen);
 }
 
-void logReadOnly(const std::string& path, const std::string& why) {
-    logTagged(LogLevel::Error, "store",
-              "settings store %s cannot be written (%s): progress is kept in memory only",
-              path.c_str(), oneLine(why).c_str());
+std::string readOnlyLine(const std::string& path, const std::string& why) {
+    return "settings store " + path + " cannot be written (" + oneLine(why) + ")";
+}
+
+// A file SQLite takes for a database with nothing in it: a save emptied by something else,
+// or one whose creation was cut short.
+bool emptied(const std::string& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    return !ec && size <= 1;
 }
 
 }  // namespace
@@ -327,14 +348,14 @@ int configureConnection(sqlite3* db) {
 StoreValues readStoreValues(const std::string& path) {
     const bool hadWal = present(path + "-wal");
     const bool hadShm = present(path + "-shm");
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
+    if (!present(path) || !whyNotASaveFile(path).empty()) {
         return {};
     }
     Attempt reading = readOnly(path);
     reading.db.reset();
     removeIfNew(path + "-wal", hadWal);
     removeIfNew(path + "-shm", hadShm);
+    logRefused(path, reading.check);
     return usable(reading.check) ? std::move(reading.check.values) : StoreValues{};
 }
 
@@ -349,21 +370,22 @@ OpenedFile openStoreFile(const std::string& path) {
         removeIfNew(path + "-wal", hadWal);
         removeIfNew(path + "-shm", hadShm);
     };
-    std::error_code ec;
-    Attempt first;
-    if (fs::is_regular_file(path, ec)) {
-        first = attempt(path, SQLITE_OPEN_READWRITE);
-    } else {
-        first.check = damaged("not a file");
+    if (const std::string kind = whyNotASaveFile(path); !kind.empty()) {
+        return {nullptr, {}, "settings store " + path + " is " + kind + ", not a file"};
     }
+    if (emptied(path)) {
+        logTagged(LogLevel::Warn, "store", "settings store %s was empty: a new one begins",
+                  path.c_str());
+    }
+    Attempt first = attempt(path, SQLITE_OPEN_READWRITE);
     std::string why;
     if (usable(first.check)) {
+        logRefused(path, first.check);
         if (prepareFile(first.db.get(), first.check.verdict == Verdict::Empty, why)) {
-            return {std::move(first.db), std::move(first.check.values)};
+            return {std::move(first.db), std::move(first.check.values), {}};
         }
         cleanUp(first);
-        logReadOnly(path, why);
-        return {nullptr, std::move(first.check.values)};
+        return {nullptr, std::move(first.check.values), readOnlyLine(path, why)};
     }
     cleanUp(first);
     Check check = std::move(first.check);
@@ -371,24 +393,23 @@ OpenedFile openStoreFile(const std::string& path) {
         Attempt reading = readOnly(path);
         cleanUp(reading);
         if (usable(reading.check)) {
-            logReadOnly(path, check.reason);
-            return {nullptr, std::move(reading.check.values)};
+            logRefused(path, reading.check);
+            return {nullptr, std::move(reading.check.values), readOnlyLine(path, check.reason)};
         }
         if (reading.check.verdict == Verdict::Unusable) {
-            logTagged(LogLevel::Error, "store",
-                      "settings store %s cannot be used now (%s): progress is kept in memory only",
-                      path.c_str(), oneLine(check.reason).c_str());
-            return {};
+            return {
+                nullptr,
+                {},
+                "settings store " + path + " cannot be used now (" + oneLine(check.reason) + ")"};
         }
         check = std::move(reading.check);  // damage that reading it found
     }
     std::string target;
     if (!setAside(path, target, why)) {
-        logTagged(LogLevel::Error, "store",
-                  "settings store %s is not a valid store (%s) and cannot be set aside (%s): "
-                  "progress is kept in memory only",
-                  path.c_str(), oneLine(check.reason).c_str(), why.c_str());
-        return {};
+        return {nullptr,
+                {},
+                "settings store " + path + " is not a valid store (" + oneLine(check.reason) +
+                    ") and cannot be set aside (" + why + ")"};
     }
     logTagged(LogLevel::Error, "store",
               "settings store %s is not a valid store (%s): moved it to %s and started a fresh one",
@@ -396,4 +417,55 @@ OpenedFile openStoreFile(const std::string& path) {
     return createFresh(path);
 }
 
+Db openForWrites(const std::string& path) {
+    if (!present(path)) {
+        return createFresh(path).db;
+    }
+    if (!whyNotASaveFile(path).empty()) {
+        return nullptr;
+    }
+    const bool hadWal = present(path + "-wal");
+    const bool hadShm = present(path + "-shm");
+    Attempt first = attempt(path, SQLITE_OPEN_READWRITE);
+    std::string why;
+    if (usable(first.check) &&
+        prepareFile(first.db.get(), first.check.verdict == Verdict::Empty, why)) {
+        return std::move(first.db);
+    }
+    first.db.reset();
+    removeIfNew(path + "-wal", hadWal);
+    removeIfNew(path + "-shm", hadShm);
+    return nullptr;
+}
+
 }  // namespace engine::sqlite
+
+namespace engine {
+
+std::string whyNotASaveFile(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::file_status link = std::filesystem::symlink_status(path, ec);
+    if (link.type() == std::filesystem::file_type::not_found) {
+        return {};
+    }
+    const std::filesystem::file_status target = std::filesystem::status(path, ec);
+    switch (target.type()) {
+        case std::filesystem::file_type::regular:
+            return {};
+        case std::filesystem::file_type::directory:
+            return "a folder";
+        case std::filesystem::file_type::fifo:
+            return "a FIFO";
+        case std::filesystem::file_type::block:
+        case std::filesystem::file_type::character:
+            return "a device";
+        case std::filesystem::file_type::socket:
+            return "a socket";
+        case std::filesystem::file_type::not_found:
+            return "a link that leads nowhere";
+        default:
+            return "something that cannot be looked at";
+    }
+}
+
+}  // namespace engine
