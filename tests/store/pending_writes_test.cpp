@@ -168,6 +168,46 @@ TEST_F(PendingWritesTest, EveryWayOfOpeningReadsThePendingWritesWithoutWritingTh
     EXPECT_EQ(storetest::readBytes(pending), before);
 }
 
+// The log is made under another name and renamed into place whole: what a start killed while
+// making it, or a full disk, left is removed, and the next start has nothing to call damaged.
+TEST_F(PendingWritesTest, APartlyMadeLogIsRemovedAndNeverTakenForDamage) {
+    storetest::writeBytes(pending + ".new", std::string(1000, '\0'));
+    LogCapture log;
+    auto store = engine::openSqliteStore(path);
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
+    EXPECT_FALSE(std::filesystem::exists(pending + ".new"));
+    EXPECT_EQ(std::filesystem::file_size(pending), 4096 + engine::sqlite::PendingLog::kCapacity);
+    store->setInt("GameGold", 5);
+    ASSERT_TRUE(engine::flushForTest(*store));
+    store.reset();
+    EXPECT_EQ(engine::openSqliteStore(path)->getInt("GameGold", 0), 5);
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
+}
+
+// A damaged save is set aside and a fresh one begins, but the writes still pending beside it
+// were acknowledged to the player and are the newest value of their keys: they are replayed
+// into the fresh save, which keeps them without the rest of the old one.
+TEST_F(PendingWritesTest, APendingLogBesideADamagedSaveIsReplayedIntoTheFreshOne) {
+    killWhileTheDiskStalls();
+    if (HasFatalFailure()) {
+        return;
+    }
+    storetest::writeBytes(path, std::string(8192, 'x'));
+    LogCapture log;
+    auto store = engine::openSqliteStore(path);
+    EXPECT_FALSE(storetest::namesStartingWith(dir.path(), "save.db.corrupt").empty());
+    EXPECT_TRUE(logged(log, "is not a valid store"));
+    EXPECT_EQ(store->getInt("GameGold", 0), 40);
+    EXPECT_TRUE(store->getBool("Skin_2_1", false));
+    EXPECT_EQ(store->getInt("GameMission", 0), 7);
+    ASSERT_TRUE(engine::flushForTest(*store));
+    store.reset();
+    const auto inFile = engine::sqlite::readStoreValues(path).entries();
+    ASSERT_EQ(inFile.size(), 3u);
+    EXPECT_EQ(inFile[0].key, "GameGold");
+    EXPECT_EQ(inFile[0].value, 40);
+}
+
 // The header's layout: 8 bytes of name, the capacity and a zero (4 bytes each), 48 bytes of
 // boot id, then the published and applied positions (8 bytes each); the ring starts at 4096.
 // A group: its length and its CRC (4 bytes each), then its records: type, a zero byte, the

@@ -9,12 +9,17 @@
 namespace engine {
 
 // The store kept in an SQLite file at `path`, with the writes it has not copied there yet
-// in "<path>.pending". Always returns a working store: a path that is not a regular file
-// is refused and left as it is, a file that is not a valid store is set aside as
+// in "<path>.pending". Always returns a working store: a path that is not a regular file is
+// refused and left as it is, a file that is not a valid store is set aside as
 // "<path>.corrupt-<UTC time>" and a fresh one made, and when no file can be used at all the
-// progress is kept in memory (both are logged). The save is locked for the life of the store. When
-// another process holds it, nothing is written: the store plays from memory with the values read
-// from the file, logs it, and sets `*inUse`.
+// progress is kept in memory (all logged). The save is locked for the life of the store. When
+// another process holds it, or the file cannot be written, nothing is written: the store
+// plays from memory with the values of the file and of its pending log, logs it, and (when
+// in use) sets `*inUse`.
+//
+// The pending log stays when its save is set aside, and is replayed into the fresh one: its
+// writes were acknowledged and are the newest value of their keys, so the fresh save keeps
+// them, without the rest of the old one (which the set-aside copy still holds).
 std::unique_ptr<SettingsStore> openSqliteStore(const std::string& path, bool* inUse = nullptr);
 
 // Empty when `path` is a regular file or nothing; else what it is ("a folder", "a FIFO",
