@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/headless/EndSignals.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/Options.h"
 
@@ -10,6 +11,9 @@
 #endif
 
 int main(int argc, char** argv) {
+    // First of all: an end asked for while the game starts (and opens its save) must end it
+    // as any other, not kill it with the save half open.
+    host::installEndSignals();
     std::vector<std::string> args(argv + 1, argv + argc);
     host::ParseResult parsed = host::parseOptions(args);
     if (!parsed.error.empty()) {
