@@ -5,10 +5,11 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/store/sqlite/SqliteStore.h"
 #include "fuzz/Targets.h"
+#include "hosts/headless/Dump.h"
 
 namespace fuzz {
 
-// A save made of arbitrary bytes, opened as the game opens it, read and written once.
+// A save made of arbitrary bytes, opened as the game opens it, read, written once and dumped.
 int store(const std::uint8_t* data, std::size_t size) {
     quietEngine();
     const std::filesystem::path save = saveFolder() / "save.db";
@@ -29,6 +30,9 @@ int store(const std::uint8_t* data, std::size_t size) {
         if (s->getInt("gold", 0) != 1234) {
             __builtin_trap();  // the write just made must read back
         }
+        engine::installSettings(std::move(s));
+        (void)host::dumpStore().dump();  // throws on what a dump cannot show
+        engine::installSettings(nullptr);
     }
     emptySaveFolder();
     return 0;
