@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/FirstScene.h"
 
 #include "app/Screens.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/GameApplication.h"
 
 #include <algorithm>

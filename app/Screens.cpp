@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Screens.h"
 
 #include "battle/GameScene.h"

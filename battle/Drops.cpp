@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/GameScene.h"
 #include "common/SaveKeys.h"
 #include "engine/action/Action.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/MissionTable.h"
 
 #include <algorithm>

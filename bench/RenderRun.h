@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A run of the game for the render benchmarks: SDL's video (offscreen unless SDL_VIDEODRIVER

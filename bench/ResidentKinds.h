@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the memory resident is made of, from /proc/self/smaps and malloc's own counts: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Simulated battle frames per second of CPU: a busy battle on the headless engine with all
 // six heroes owned and strong, nine monsters, boss after boss, and the cannon on auto-attack.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Resolving picture names the way the game names them: the walk over the root and every
 // search folder each time, next to the kept answers that replaced it.
 

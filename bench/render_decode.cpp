@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding the title's pictures as the desktop's decode worker does (SDL_image into
 // premultiplied RGBA, and the picture's shape read from its alpha), one after the other on
 // this thread, with the decoder's allocation settings. Prints the least and the median time of

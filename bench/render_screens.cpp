@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What drawing a frame of each screen costs on this machine's GL, next to its references
 // measured in the same run: every quad drawn as it came (how frames were drawn before only
 // what shows was), the same quads replayed in one draw call on one texture, and the clear +

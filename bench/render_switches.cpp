@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frame times across the scene switches of a player's way in and back: the title, Enter to
 // the hub, Enter to the battle, and once its cover is gone, Back and Enter to the hub; every
 // frame is stepped and drawn as the desktop host does, back to back. Prints the worst frames

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a script: a long one of empty lines, and one of events, in bytes per second. The
 // time must grow with the size and stay well under a second per 100 MB of empty lines.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The time from the exec of the real `tavenor` to the return of its first buffer swap, which
 // shows the title's first frame in a window under an X server of this program's own (Xvfb,
 // Mesa's software GL). The child takes the clock just before its execve; a preloaded wrapper

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one settings write on the main thread while the writer thread copies and
 // checkpoints: back to back, 2 ms apart, and at play pacing (200 ms and 2 s apart, where nearly
 // every write comes after a finished checkpoint) next to the old pattern, in which that write

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DIN=file -DOUT=file.cpp -DNAME=symbol -P EmbedText.cmake
 # Writes a C++ source defining `const char host::NAME[]` with the file's text.
 file(READ "${IN}" text)

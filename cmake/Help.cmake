@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The --help text and the man page come from one file, hosts/headless/help.txt.
 set(help_text ${PROJECT_SOURCE_DIR}/hosts/headless/help.txt)
 set(help_cpp ${PROJECT_BINARY_DIR}/generated/HelpText.cpp)

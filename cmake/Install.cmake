@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `cmake --install` and the Debian package. The assets go where a distribution puts a game's
 # data, share/games/tavenor, under any prefix: never share/tavenor, which is the save's folder
 # under ~/.local. A distribution moves the binary with CMAKE_INSTALL_BINDIR (Debian: games).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Tests of the packaging scripts, which need git and a shell only.
 find_program(GIT_EXECUTABLE git)
 if(GIT_EXECUTABLE)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # tavenor_sources(OUT dir... [EXCLUDE regex]): the .cpp files under the given folders.
 function(tavenor_sources out)
     cmake_parse_arguments(ARG "" "EXCLUDE" "" ${ARGN})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The project's warnings go on its own targets only, never on code built from elsewhere (the
 # GoogleTest source of the libc++ build), and never into CMAKE_CXX_FLAGS, which a packager
 # sets.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Turns the --help text into the man page tavenor.6, so that the two say the same.
 # The text's layout is the markup: the first block is the synopsis, a line at column 0
 # ending in ':' is a section, a line indented by two spaces is a term and one indented by

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit ARM (arm64 / aarch64) with Debian's cross toolchain and the
 # multiarch -dev packages (scripts/deps/arm.txt). Test programs run under qemu.
 set(CMAKE_SYSTEM_NAME Linux)

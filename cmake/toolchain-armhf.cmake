@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 32-bit ARM (armhf: armv7, hard float) with Debian's cross toolchain and
 # the multiarch -dev packages (scripts/deps/arm.txt). Test programs run under qemu.
 set(CMAKE_SYSTEM_NAME Linux)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A scene that opens behind a loading cover; the cover calls loadFinish when its time is up.

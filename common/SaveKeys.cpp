@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/SaveKeys.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/ScreenHelpers.h"
 
 #include "engine/base/Random.h"

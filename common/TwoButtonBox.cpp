@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/TwoButtonBox.h"
 
 #include "common/ScreenHelpers.h"

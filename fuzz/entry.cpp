@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One fuzzer per target: TAVENOR_FUZZ_ENTRY names the entry point of Targets.h.
 #include "fuzz/Targets.h"
 

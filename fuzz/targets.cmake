@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The fuzz targets' entry points, for the fuzzers and for the regression test.
 file(GLOB TAVENOR_FUZZ_ENTRY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/targets/*.cpp)
 add_library(tavenor_fuzz_targets STATIC ${TAVENOR_FUZZ_ENTRY_SOURCES})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/Saturating.h"
 #include "engine/base/Log.h"
 #include "engine/clock/CivilTime.h"

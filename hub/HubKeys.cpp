@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/KeyRouting.h"
 #include "hub/StartScene.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/Screens.h"
 #include "engine/action/Action.h"
 #include "engine/nodes/Sprite.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hub/StartScene.h"
 
 #include <string>

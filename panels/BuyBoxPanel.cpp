@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/BuyBoxPanel.h"
 
 #include "common/TwoButtonBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/HeroLayer.h"
 
 #include "common/Blink.h"

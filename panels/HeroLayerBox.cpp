@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero panel's buy box (the unlock offer) and its rising tips.
 #include "common/BuyBox.h"
 #include "engine/action/Action.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero panel's roster data: loading and saving the flags and levels, what the rows show
 // for the shown hero, and the gold rules of upgrades and unlocks.
 #include "common/LackGoldTip.h"

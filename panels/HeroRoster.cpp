@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/HeroRoster.h"
 
 namespace roster {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The workshop's rules: loading and saving the part data, the upgrade request on Enter and
 // its feedback (tips and arrows).
 #include <cstdio>

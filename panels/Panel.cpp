@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/Panel.h"
 
 #include "panels/HeroLayer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skin panel's buy box and its rising tips.
 
 #include "common/BuyBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/SkinLayer.h"
 
 #include <nlohmann/json.hpp>

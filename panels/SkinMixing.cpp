@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skin panel's data: loading and saving, mixing a skin from its two pieces, and the two
 // gold purchases (a skin, a locked hero).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "title/GameLoadLayer.h"
 
 #include "common/LoadingHost.h"

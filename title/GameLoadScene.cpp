@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "title/GameLoadScene.h"
 
 #include "engine/audio/Audio.h"

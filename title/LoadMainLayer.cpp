@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "title/LoadMainLayer.h"
 
 #include "common/KeyRouting.h"

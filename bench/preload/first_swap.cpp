@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loaded into `tavenor` by bench_startup (LD_PRELOAD): wraps SDL_GL_SwapWindow and, when the
 // first swap has returned, writes "swap NANOSECONDS" (CLOCK_MONOTONIC) to the file descriptor
 // named by BENCH_FIRST_SWAP_FD. It changes nothing else, so any build of the game can be timed,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/action/FrameAnimation.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/app/Application.h"
 
 #include <cassert>

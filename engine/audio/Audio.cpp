@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/null/NullAudio.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/director/Director.h"
 
 #include "engine/director/Transition.h"

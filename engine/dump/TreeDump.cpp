@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/dump/TreeDump.h"
 
 #include "engine/director/Director.h"

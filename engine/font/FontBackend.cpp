@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/font/FontBackend.h"
 
 #include "engine/font/null/NullFont.h"

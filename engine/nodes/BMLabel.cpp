@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/nodes/BMLabel.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/nodes/ProgressBar.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/res/CsbFile.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/res/LookupCache.h"
 
 namespace engine {

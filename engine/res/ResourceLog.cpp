@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/res/ResourceLog.h"
 
 #include <unordered_set>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/res/SpriteFrameCache.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/store/StoreValues.h"
 
 #include <algorithm>

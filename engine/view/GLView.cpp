@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/view/GLView.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/android/AndroidHost.h"
 
 #include "app/GameApplication.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/android/AndroidPlatform.h"
 
 #include <filesystem>

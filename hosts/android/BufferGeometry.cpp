@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/android/BufferGeometry.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/android/EglContext.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/android/KeyInput.h"
 
 #include "engine/director/Director.h"

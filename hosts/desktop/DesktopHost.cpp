@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/desktop/DesktopHost.h"
 
 #include <SDL.h>

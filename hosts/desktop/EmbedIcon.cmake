@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DIN=icon.png -DOUT=file.cpp -P EmbedIcon.cmake
 # Writes a C++ source defining desktop::kWindowIcon with the icon file's bytes, so that the
 # window carries the icon wherever the game is installed or run from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/desktop/EventRouter.h"
 
 #include "engine/app/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/desktop/Window.h"
 
 #include <SDL_image.h>

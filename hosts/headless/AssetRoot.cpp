@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/headless/AssetRoot.h"
 
 #include <system_error>

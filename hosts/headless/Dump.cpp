@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/headless/Dump.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Resources read through the platform from the package's assets, as on a device.
 #include <gtest/gtest.h>
 

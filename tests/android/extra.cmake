@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Android host's portable part, on Mesa's EGL; the desktop's SDL pieces serve as the
 # yardstick (its decoder, its text, its reference frames and their comparison).
 if(TARGET tavenor_android_core AND TARGET tavenor_desktop)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key events from the input queue through the remote's table into the game.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The activity's callbacks as the game hears them.
 #include <gtest/gtest.h>
 

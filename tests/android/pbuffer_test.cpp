@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Android host drawing the game with the GLES2 renderer into an EGL pbuffer (Mesa,
 // surfaceless: no display), frame for frame like the desktop's reference pictures.
 #include <gtest/gtest.h>

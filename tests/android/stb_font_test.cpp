@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text measured and drawn by stb_truetype, against the desktop's FreeType on the same file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every file of the resource tree loads with the engine's own loaders, the way the game
 // finds it: the manifest lists the files, the search paths are the game's.
 #include <gtest/gtest.h>

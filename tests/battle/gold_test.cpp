@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gold that the player earned or paid for is never lost: coins that land behind a panel,
 // coins still flying when the battle ends, and purchases and repairs cut short by a kill.
 #include <climits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/KeyFixture.h"
 
 namespace battle_test {

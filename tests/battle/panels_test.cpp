@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/KeyFixture.h"
 #include "common/SaveKeys.h"
 #include "engine/nodes/Sprite.h"

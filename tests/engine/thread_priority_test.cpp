@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A background thread that gives way runs below the main thread and does not preempt the
 // thread that wakes it, and the main thread keeps its own priority.
 

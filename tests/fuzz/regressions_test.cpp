@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every input a fuzzer once crashed on, and every committed seed, run through its target in
 // the normal test build. A target traps (or a sanitizer stops it) on a fault.
 #include <gtest/gtest.h>

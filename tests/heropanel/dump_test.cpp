@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/dump/TreeDump.h"
 #include "heropanel/HeroPanelFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "heropanel/HeroPanelFixture.h"
 #include "support/KillPoints.h"
 

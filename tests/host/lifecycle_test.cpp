@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a game killed by the system keeps, and how the termination signals end it: the real
 // `tavenor` binary, then a second run that reads the store back.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every quoted #include of the engine, the game and the hosts against the table of what each
 // folder may use, and the system headers the game must never see.
 #include <gtest/gtest.h>

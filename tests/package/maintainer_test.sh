@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # scripts/maintainer against a table of environments and git identities: Debian's variables
 # first, the checkout's identity next, and never a name without an address.
 #   tests/package/maintainer_test.sh SOURCE_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/render/Fixtures.h"
 
 #include <unistd.h>

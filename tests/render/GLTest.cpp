@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/render/GLTest.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The leak checker's list for this program: what the system's font library keeps for the
 // life of the process is not ours (see lsan.supp).
 #include <fstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/render/TestScenes.h"
 
 #include "engine/nodes/BMLabel.h"

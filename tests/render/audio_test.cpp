@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Background music: the null backend of headless runs, the sound-device one, and a device
 // still opening on a thread of its own.
 #include <SDL.h>

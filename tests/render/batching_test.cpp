@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a frame costs the GPU: pictures share atlas pages, so a screen of sprites needs a few
 // draw calls, in the order the scene graph gives them.
 #include <gtest/gtest.h>

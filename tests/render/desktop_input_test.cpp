@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's keys, gamepads and window events as the game sees them.
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An editor tree drawn while its timeline plays: keyed positions and swapped pictures show.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // System fonts on the desktop: the game's font name must reach a face with Chinese glyphs.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What of a frame's quads is drawn, worked out without a GPU.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every screen as drawn, checked for labels that a player could not read: two lines of text
 // over each other, text over an icon, text that runs out of the plate it sits on, text cut
 // by a plate drawn over it, and text off the screen. Labels are measured from the frame (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop window of a shape other than 16:9 shows the whole design area, scaled to fit,
 // between black bars: the battle's counters and cannon stay on screen.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture of one colour (a screen-sized dim) is kept as a spot of a few texels: it draws
 // the same at any size and takes no screen's worth of texture.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Only what shows is drawn: a border's see-through middle, what an opaque panel hides and a
 // full-screen dim cost no fill, and the frame comes out as when every quad is drawn.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures decoded ahead on worker threads, and decoded at a draw only when they show.
 #include <gtest/gtest.h>
 

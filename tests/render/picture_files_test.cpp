@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each kind of picture file SDL_image gives the desktop, turned into the premultiplied RGBA the
 // renderer uploads: with and without alpha, with a transparent colour, with a palette, and with
 // rows that SDL pads (an odd width of three bytes a pixel). Every picture is three pixels wide

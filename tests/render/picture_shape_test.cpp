@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a picture's alpha says about drawing it.
 #include <gtest/gtest.h>
 

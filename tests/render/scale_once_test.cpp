@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Above the design size a frame can be drawn at the design size into a texture and scaled to
 // the window once. It must look like the frame drawn at the window's size, and nothing may
 // change at or below the design size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene graph drawn by the GL renderer, compared with committed reference frames.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Across a scene switch: pictures named ahead are ready by their first draw, uploads are
 // spread over frames, and the textures of a screen left behind are freed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Atlas placement: no two pictures (with their padding) overlap, and none leaves the page.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Real time into fixed simulation steps.
 #include <gtest/gtest.h>
 

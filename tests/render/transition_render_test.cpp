@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The split-columns transition as drawn: strips of the old picture slide away alternately up
 // and down, uncovering the new scene.
 #include <gtest/gtest.h>

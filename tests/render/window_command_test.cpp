@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The `tavenor` command in a window: under an X server of the test's own (Xvfb), and with
 // no display at all, where SDL draws offscreen.
 #include <fcntl.h>

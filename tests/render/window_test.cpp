@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as the game's view: its frame follows full screen and back. (The pixels of a
 // full-screen frame are checked under Xvfb in window_command_test.)
 #include <SDL.h>

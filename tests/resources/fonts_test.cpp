@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bitmap-font labels and system-font labels: measuring and what they draw.
 #include <nlohmann/json.hpp>
 

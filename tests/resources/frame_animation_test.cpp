@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frame animations on the virtual clock (frame n runs at time n/60).
 #include "engine/action/FrameAnimation.h"
 #include "engine/nodes/Sprite.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files made to hurt the loaders: deep trees, huge pictures, numbers that are not numbers and
 // names that point outside the resource tree.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Picture sizes from PNG and JPEG headers.
 #include "engine/res/ImageInfo.h"
 #include "tests/resources/ResourceTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Broken resource files: one clear log line naming the file and the fault, a magenta box
 // where the thing would be, and no crash.
 #include <functional>

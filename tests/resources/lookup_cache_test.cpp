@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Name lookups and pictures are kept by name; they follow changes of the root, the search
 // paths and explicit forgetting, and nothing else.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Picture nodes, atlas frames and progress bars.
 #include <nlohmann/json.hpp>
 

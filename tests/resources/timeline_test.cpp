@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Editor-file trees and their timelines on the virtual clock (frame n runs at time n/60).
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installed into a user's own prefix (~/.local, where the save also lives), the game finds its
 # assets in share/games/tavenor and keeps the save in $XDG_DATA_HOME/tavenor, else
 # ~/.local/share/tavenor: two folders apart, neither inside the other, and the asset folder

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # With no home to keep the save in (HOME unset or relative, and a user with no passwd entry)
 # the game says so in one line and plays from memory, writing nothing into the folder it was
 # started from. With an absolute HOME the same run makes its save there.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Under an X server of its own, the game's window carries the desktop id as its class (the
 # menu entry's StartupWMClass) and the game's icon, so that a dock shows one entry for it.
 set -euo pipefail

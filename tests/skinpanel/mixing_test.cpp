@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SkinFixture.h"
 #include "panels/SkinRecipes.h"
 #include "support/KillPoints.h"

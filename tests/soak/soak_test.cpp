@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long runs of the whole game with random keys: title, hub, panels, battles and back, under
 // the sanitizers of the test build. Nothing may crash, and each run ends normally.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StoreTestSupport.h"
 
 #include <grp.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TestDisk.h"
 
 #include <chrono>

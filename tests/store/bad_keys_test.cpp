@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A key the game never writes (not printable ASCII) is refused wherever a save is read, with a
 // line, and the rest of the save plays: nothing in a save may break a dump of it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files that are not a valid store are set aside, byte for byte, and a fresh store made.
 
 #include <gtest/gtest.h>

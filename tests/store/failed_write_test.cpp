@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A write the disk refused is tried again until the file takes it: the game keeps playing from
 // memory, the write waits among the pending ones, and the file catches up as soon as the disk
 // takes writes again, a batch whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A game killed at any moment of its saving keeps every write that had returned, and its
 // save is never damaged: a child writes as fast as it can, with checkpoints in between, and
 // is killed after a random number of writes, over and over on the same save.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A save path that is not a regular file (a folder, a FIFO, a device) is refused as it is:
 // nothing is moved or made beside it, and the game plays from memory with one line saying why.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A write returns before the save's file holds it: it waits in "<save>.pending", which outlives
 // a killed game. A start copies every checked group it finds there, in order, after a restart
 // of the system too, stops at the first group that does not check, and a log it cannot trust

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The behaviour every backend shares, run against each of them.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the file store adds: values that outlive the process, a killed one included.
 
 #include <gtest/gtest.h>

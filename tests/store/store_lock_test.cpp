@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One save, one writer: a second store on a save that is held reads it and writes nothing.
 
 #include <gtest/gtest.h>

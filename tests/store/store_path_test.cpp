@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the store lives, and the process-wide store the game uses.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A good save that only cannot be used as it is (no rights on its folder, its file or its
 // -shm) is never set aside or changed: the game plays from memory, with the saved values when
 // the file can be read, and says so once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/BattleFixture.h"
 #include "common/SaveKeys.h"
 #include "engine/audio/Audio.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Atlas.h"
 
 #include <algorithm>

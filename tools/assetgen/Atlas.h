@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sprite-frame atlas: frames packed on shelves into one page, described by an XML
 // property list in the common sprite-sheet layout.

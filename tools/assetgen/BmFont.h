@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Bitmap fonts in the plain-text BMFont layout, one page PNG beside the .fnt.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A picture being drawn: a cairo ARGB32 surface plus conversion to straight-alpha RGBA.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Editor node files: a node tree plus a timeline of named animations (docs/csb-format.md).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drawing helpers shared by every screen's art: paths, gradients, glows, panels.
 

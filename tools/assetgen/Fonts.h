@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text drawn with the font files of the Debian font packages, loaded by path so that
 // the output does not depend on the machine's font configuration.

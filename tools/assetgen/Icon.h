@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's icon for desktop menus and the Android launcher: a cannon firing at a monster
 // under a night sky.

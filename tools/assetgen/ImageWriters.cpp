@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ImageWriters.h"
 
 #include <jpeglib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // PNG (RGBA, straight alpha) and baseline JPEG files, with nothing that varies between runs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small JSON value with insertion-ordered objects and a fixed, diff-friendly layout:
 // objects one key per line, arrays of plain values on one line, two-space indentation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a picture holds text, icons and plates, in its own pixels (top row 0). The render
 // tests read these back to find labels that collide once the pictures stand on a screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Mockups.h"
 
 #include <array>

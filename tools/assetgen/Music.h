@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The background loop: a short tune synthesised from fixed notes and a seeded noise source,
 // written as 16-bit mono WAV for the encoder.

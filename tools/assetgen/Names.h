@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every resource name the game looks up, with the screen that uses it. The generator
 // checks each one against the written tree through the game's own lookup order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The resource tree being written: every file goes through here so that the tree can be
 // listed, checked against the names the game uses and looked up like the game does.

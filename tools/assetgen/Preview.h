@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws an editor file's node tree at one timeline frame, the way the game's loader is
 // meant to: for contact sheets while drawing and for the tests that check animations move.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builds a character or effect editor file from drawn parts: each part's picture is
 // written beside the file and placed as a sprite node; animations key the parts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // assetgen [--wav FILE] [--names-md FILE] [--sheets DIR] [--mockups DIR] [--icons DIR]
 //          [--marks FILE] OUTDIR
 // assetgen --tv-banner FILE.png

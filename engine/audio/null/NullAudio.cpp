@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/audio/null/NullAudio.h"
 
 #include "engine/res/FileUtils.h"

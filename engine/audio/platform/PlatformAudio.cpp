@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/audio/platform/PlatformAudio.h"
 
 #include "engine/platform/Platform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/audio/sdl/SdlAudio.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/font/null/NullFont.h"
 
 #include "engine/res/Utf8.h"

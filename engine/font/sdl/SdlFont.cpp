@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/font/sdl/SdlFont.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/font/stb/StbFont.h"
 
 #include <algorithm>

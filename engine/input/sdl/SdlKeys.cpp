@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/input/sdl/SdlKeys.h"
 
 #include "engine/input/KeyCode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PNG and JPEG through SDL_image: the desktop's decoder, and the PNG files of screenshots
 // and reference pictures.
 #include <SDL.h>

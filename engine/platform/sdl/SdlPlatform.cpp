@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include <SDL_image.h>

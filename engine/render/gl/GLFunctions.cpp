@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/render/gl/GLFunctions.h"
 
 namespace engine::gl {

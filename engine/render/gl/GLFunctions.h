@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Only the types and constants: every entry point is looked up at run time, so one code path

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/render/gl/PictureDecoder.h"
 
 #include <malloc.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/render/gl/PixelDecode.h"
 
 #include "engine/platform/Platform.h"

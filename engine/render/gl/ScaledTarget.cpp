@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/render/gl/ScaledTarget.h"
 
 #include <cstdlib>

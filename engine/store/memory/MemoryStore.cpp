@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/store/memory/MemoryStore.h"
 
 #include "engine/base/Log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/store/sqlite/PendingLog.h"
 
 #include <fcntl.h>

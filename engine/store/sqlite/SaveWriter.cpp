@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/store/sqlite/SaveWriter.h"
 
 #include <utility>

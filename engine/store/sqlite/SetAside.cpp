@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/store/sqlite/SetAside.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/store/sqlite/Sqlite.h"
 
 namespace engine::sqlite {

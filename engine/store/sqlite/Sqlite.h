@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The few SQLite wrappers the file store needs. Only the sqlite backend includes this.

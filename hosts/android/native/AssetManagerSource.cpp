@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/android/native/AssetManagerSource.h"
 
 namespace android_host {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/android/native/JniMusic.h"
 
 #include "engine/base/Log.h"

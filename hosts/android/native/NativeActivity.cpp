@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The activity's entry point. Every callback, key and frame arrives on the activity's own
 // thread: the input queue is attached to its looper and frames come from its
 // choreographer, so the game needs no thread of its own and no locks.

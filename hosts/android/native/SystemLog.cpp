@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/android/native/SystemLog.h"
 
 #include <string>

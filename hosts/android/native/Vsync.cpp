@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/android/native/Vsync.h"
 
 #include <dlfcn.h>

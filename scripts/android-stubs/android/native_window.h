@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* ARect and the declarations of the NDK's <android/native_window.h> that the native activity glue
  * uses, for the syntax check on machines without the NDK (Debian's platform headers leave
  * this one out). Never used in a real build: the NDK's own header comes first there. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The native glue in an activity of the NDK's doubles, as a device runs it.
 #include <android/window.h>

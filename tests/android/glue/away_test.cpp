@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game in front and away: Home, the screensaver, an overlay that takes the focus, a
 // language change. The game runs, plays its music and keeps the screen on only while it is
 // in front with the focus.

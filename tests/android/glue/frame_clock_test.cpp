@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frames come from the choreographer: one game step a vsync at 60 Hz, whichever callback the
 // system has and wherever its clock stands.
 #include "tests/android/glue/GlueFixture.h"

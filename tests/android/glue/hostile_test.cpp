@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Callbacks in orders the system is not meant to send, or sends on some boxes: the game
 // neither crashes nor leaks, and runs when the activity is in front at the end.
 #include "tests/android/glue/GlueFixture.h"

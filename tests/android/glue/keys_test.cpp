@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys reach the game only while it is in front: those that came while it was away are
 // dropped, not acted on when it comes back.
 #include "tests/android/glue/GlueFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system kills a stopped game without a word: what the battle saved when it stopped is
 // in the save the next start reads.
 #include <signal.h>

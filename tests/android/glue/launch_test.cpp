@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts from the launcher, through the real ANativeActivity_onCreate: the first frames, a
 // second start in the same process after a quit, a start that fails, and what reaches the
 // system log.

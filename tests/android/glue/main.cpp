@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The glue test's program: the tests, or the child a kill test starts and kills.
 #include <gtest/gtest.h>
 

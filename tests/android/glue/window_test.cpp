@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's buffers and the view on them: by default a buffer of the design size, or of
 // its aspect at the screen's shape, which the display enlarges; with the activity's
 // `tavenor.native_resolution` meta-data, the screen's own size. The window's size is read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One activity as the system makes it and calls it: the test says what the system does
 // (start, a window, a key, a vsync ...) and reads what the glue asked of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Bionic's availability annotations, which the platform headers use and glibc's
 // <sys/cdefs.h> does not define. Included before anything else in the glue test's sources.

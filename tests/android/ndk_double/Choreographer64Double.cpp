@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 64-bit frame callback of API 29 and later, in a library of its own named as the
 // system's (libandroid.so), so that a test offers it to the glue's run-time lookup by
 // loading it, and withholds it by not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mesa's surfaceless platform has no window surfaces: here a window's surface is a pbuffer
 // of the window buffers' size, made from a configuration chosen for pbuffers. The calls go on to
 // the real EGL library.

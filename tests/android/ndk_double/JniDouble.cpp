@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/android/ndk_double/JniDouble.h"
 
 #include <cstdarg>

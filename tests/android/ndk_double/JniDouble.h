@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A JNIEnv whose function table answers the few Java calls the glue makes (the activity's
 // assets and system services, MediaPlayer, AudioManager, Toast) from a table of the

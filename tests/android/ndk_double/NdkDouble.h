@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Test doubles of the parts of the NDK's C API that the native glue calls, written from the
 // NDK's documented interface. They stand in for the system in the glue test only and never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The NDK's window, input, looper, asset and log calls, answered by the doubles.
 #include <algorithm>
 #include <cstdarg>

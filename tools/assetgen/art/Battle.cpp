@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle's fixed screen (folder "gamescene"): backgrounds, frame, counters' icons, bars,
 // key hints and the battle's messages. Sizes follow the battle layout at 1280 x 720.
 

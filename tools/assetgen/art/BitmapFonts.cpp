@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's bitmap fonts. Each holds the glyphs its labels print, in the colour its name
 // says; the two names used both in the battle folder and in the main-weapon panel's folder
 // ("rednumber", "bluenumber") are drawn identically, so either lookup gives the same font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Boxes, their buttons and frames, shared by the battle, the hub and the panels. Names
 // without a folder go in "startscene", the first search folder, where every screen finds
 // them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main cannon: its parts live in the sprite-frame atlas "B.plist" (folder "B", where
 // the search finds it) and the editor file "B/sheji2.csb" assembles them.
 

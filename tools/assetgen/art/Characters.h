@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The heroes' looks: one drawing of each hero in each of its five models, used both as
 // the separate parts of the battle models and as whole portraits on panels and boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero panel's pictures (folder "herolayer"). The panel is full-screen; its frame is
 // drawn at (W/2, H/2) and holds the hero at the top and three weapon rows at y 350, 260
 // and 170, with columns at x 435 (weapon), 510 (grade), 560 (name), 630 (description),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The six heroes' battle models (five each), their bullets and the two hub figures.
 
 #include <cmath>

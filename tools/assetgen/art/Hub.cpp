@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hub (folder "startscene"): background, the four cases with their lit variants, the
 // sign, and the doors that open behind the selected case. The hub puts every editor file
 // here at (W/2, H/2), so each door is drawn around its own case from there.

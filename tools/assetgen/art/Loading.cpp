@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two loading covers: the hub's still picture "loadlayer/loadbg-1.png" and the
 // pre-battle cover "gameloadlayer/zhandouqian/zhandouqian.csb", both full screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ten monster kinds, the six bosses and the boss's reward coin. All live in the battle
 // folder "gamescene", where the search finds "xiaoguai_%d/xiaoguai_%d.csb" and the rest.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Landscape pieces for the full-screen backgrounds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skin panel's pictures (folder "skinlayer"): two recipe columns at x 193 and 1087
 // (the right one is the same frame flipped, so the frame carries no words), the middle
 // column with the hero's name, the model preview and the mix button, and the pictures of

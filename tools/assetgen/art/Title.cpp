@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The title menu's pictures (folder "gameloadscene") and its splash "db_sp.jpg". The menu
 // sits at (W/2, H/8): the plate, the option caption, the arrows either side of it and the
 // rising particles all share that centre; the shine sweeps the logo at (W/2, 7H/8 + 10).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Ui.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pieces of interface art that many screens share: captions, buttons, frames, tips.
 

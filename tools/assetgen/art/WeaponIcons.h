@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small pictures of the heroes' eighteen weapons, for the hero panel's rows.
 

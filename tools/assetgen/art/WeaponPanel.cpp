@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main-weapon panel's pictures (folder "mainweaponlayer"). The cannon picture fills
 // the middle at (W/2, H/2); the five part icons stand at (820, 260), (465, 265),
 // (430, 440), (855, 440) and (645, 545), the one-key button at (640, 220), and the small

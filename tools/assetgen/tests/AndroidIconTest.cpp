@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Android launcher's icons as committed in android/res: what assetgen draws now, at the
 // size of each density, and the adaptive icon's scene inside the part no launcher mask cuts.
 

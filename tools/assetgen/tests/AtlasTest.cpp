@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The atlas packer and the property list a loader reads.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor-file builder: the keys it adds at animation boundaries, its interpolation and
 // the faults it refuses, checked through the JSON a loader will read.
 

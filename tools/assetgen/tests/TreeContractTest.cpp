@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks the committed resource tree against what the game's loaders rely on: every name
 // the game uses is found through the search folders, and every editor file, bitmap font,
 // atlas, picture and the music are well-formed. Runs on assets/ as committed.

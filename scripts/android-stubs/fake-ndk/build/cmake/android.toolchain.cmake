@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A test double of the NDK, for scripts/test-apk: the one file by which scripts/build-apk
 # knows an NDK folder. Of what the NDK's toolchain file sets, it gives only what the game's
 # CMake files read, that the target is Android; the compilers stay the host's. The project
