@@ -148,6 +148,7 @@ bool GLRenderer::init(bool es, std::string& error) {
 
 GLRenderer::~GLRenderer() {
     setPictureSizeLimit(0);
+    mFill.reset();
     mTarget.reset();
     mTextures.reset();
     if (mVertexBuffer) {
@@ -558,6 +559,18 @@ void GLRenderer::clearOnly() {
     mGl.Disable(GL_SCISSOR_TEST);
     mGl.ClearColor(0, 0, 0, 1);
     mGl.Clear(GL_COLOR_BUFFER_BIT);
+}
+
+void GLRenderer::fillOneScreen(bool nearest) {
+    mTarget->unbind();
+    if (!mFill) {
+        mFill = std::make_unique<FillReference>(mGl);
+    }
+    mGl.UseProgram(mProgram);
+    mFill->draw(mWindowWidth, mWindowHeight, nearest, mMapLoc, mIndexBuffer);
+    mBound = mFill->texture();
+    mGl.Enable(GL_BLEND);
+    mBlending = true;
 }
 
 void GLRenderer::replayInOneDraw() {

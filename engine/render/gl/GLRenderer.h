@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/FillReference.h"
 #include "engine/render/gl/FramePlan.h"
 #include "engine/render/gl/GLFunctions.h"
 #include "engine/render/gl/ScaledTarget.h"
@@ -63,6 +64,8 @@ class GLRenderer : public Renderer {
     // clear alone.
     void replayInOneDraw();
     void clearOnly();
+    // And one screen of the plainest textured fill, sampled nearest or bilinear.
+    void fillOneScreen(bool nearest);
     TextureCache& textures() { return *mTextures; }
     // The frame just drawn (before the buffers are swapped), RGBA rows top first.
     std::vector<std::uint8_t> readPixels(int& width, int& height) const;
@@ -122,6 +125,7 @@ class GLRenderer : public Renderer {
     bool mScaleOnce = false;
     bool mToTarget = false;  // this frame goes through mTarget
     std::unique_ptr<ScaledTarget> mTarget;
+    std::unique_ptr<FillReference> mFill;
     // Quads of pictures not decoded yet, held as placeholders until the plan says whether
     // they show.
     struct Pending {
