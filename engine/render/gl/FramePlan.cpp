@@ -73,8 +73,77 @@ struct Piece {
     bool whole;  // the quad as it came, corners and all
 };
 
-void emit(const PlanQuad& q, const Piece& p, const Fold& f, const Box& frame, size_t maxPerBatch,
-          bool mayBlendOff, Plan& out) {
+// Pieces go into draw calls in the order given, and a piece joins an earlier call of its
+// texture and blending when nothing drawn since that call overlaps it: pieces that share no
+// pixel come out the same in either order, and pictures of one screen spread over several
+// atlas pages would otherwise alternate between them call after call.
+class Batcher {
+  public:
+    Batcher(size_t maxPerBatch, bool reorder, float frameArea)
+        : mMax(maxPerBatch), mReorder(reorder), mNearestMerge(kNearestMergeShare * frameArea) {}
+
+    void add(const Vertex (&v)[4], const Box& box, GLuint texture, bool blend, bool exact,
+             float area) {
+        Call* into = nullptr;
+        for (size_t j = mCalls.size(); j-- > 0;) {
+            Call& c = mCalls[j];
+            if (c.texture == texture && c.blend == blend && c.boxes.size() < mMax) {
+                // An exact piece draws the same bilinear; a call of few exact pixels goes
+                // bilinear rather than splitting for them.
+                if (exact || !c.nearest || c.exactArea <= mNearestMerge) {
+                    into = &c;
+                    break;
+                }
+            }
+            if (!mReorder || c.overlaps(box)) {
+                break;
+            }
+        }
+        if (!into) {
+            mCalls.push_back({texture, blend, exact, 0, box, {}, {}});
+            into = &mCalls.back();
+        }
+        into->nearest = into->nearest && exact;
+        into->exactArea += exact ? area : 0;
+        into->bounds = {std::min(into->bounds.x0, box.x0), std::min(into->bounds.y0, box.y0),
+                        std::max(into->bounds.x1, box.x1), std::max(into->bounds.y1, box.y1)};
+        into->boxes.push_back(box);
+        into->vertices.insert(into->vertices.end(), v, v + 4);
+    }
+
+    void finish(Plan& out) {
+        for (Call& c : mCalls) {
+            out.batches.push_back(
+                {c.texture, c.blend, c.nearest, out.vertices.size(), c.boxes.size()});
+            out.vertices.insert(out.vertices.end(), c.vertices.begin(), c.vertices.end());
+        }
+    }
+
+  private:
+    // Exact pixels a call may lose to bilinear sampling rather than split, as a share of
+    // the frame.
+    static constexpr float kNearestMergeShare = 0.05f;
+    struct Call {
+        GLuint texture;
+        bool blend;
+        bool nearest;
+        float exactArea;
+        Box bounds;
+        std::vector<Box> boxes;
+        std::vector<Vertex> vertices;
+        bool overlaps(const Box& b) const {
+            return bounds.overlaps(b) && std::any_of(boxes.begin(), boxes.end(),
+                                                     [&](const Box& o) { return o.overlaps(b); });
+        }
+    };
+    size_t mMax;
+    bool mReorder;
+    float mNearestMerge;
+    std::vector<Call> mCalls;
+};
+
+void emit(const PlanQuad& q, const Piece& p, const Fold& f, const Box& frame, bool mayBlendOff,
+          Batcher& batcher, Plan& out) {
     Vertex base{};
     for (int i = 0; i < 3; ++i) {
         (&base.r)[i] = byte(q.colour[i] * f.k);
@@ -102,26 +171,23 @@ void emit(const PlanQuad& q, const Piece& p, const Fold& f, const Box& frame, si
             uv[i] = at(pos[i].x, pos[i].y);
         }
     }
+    Vertex v[4];
     for (int i = 0; i < 4; ++i) {
-        Vertex v = base;
-        v.x = pos[i].x, v.y = pos[i].y, v.u = uv[i].x, v.v = uv[i].y;
-        out.vertices.push_back(v);
+        v[i] = base;
+        v[i].x = pos[i].x, v[i].y = pos[i].y, v[i].u = uv[i].x, v[i].v = uv[i].y;
     }
-    bool blend = !(mayBlendOff && q.opaque && q.colour[3] == 255);
-    Batch* last = out.batches.empty() ? nullptr : &out.batches.back();
-    if (last && last->texture == q.texture && last->blend == blend && last->quads < maxPerBatch) {
-        ++last->quads;
-    } else {
-        out.batches.push_back({q.texture, blend, out.vertices.size() - 4, 1});
-    }
+    float area;
     if (p.whole && !q.axisAligned) {
         Vec2 e1 = q.corner[1] - q.corner[0], e2 = q.corner[2] - q.corner[0];
         float full = q.bounds.area();
         float share = full > 0 ? intersect(q.bounds, frame).area() / full : 0;
-        out.area += std::fabs(e1.x * e2.y - e1.y * e2.x) * share;
+        area = std::fabs(e1.x * e2.y - e1.y * e2.x) * share;
     } else {
-        out.area += intersect(p.box, frame).area();
+        area = intersect(p.box, frame).area();
     }
+    out.area += area;
+    bool blend = !(mayBlendOff && q.opaque && q.colour[3] == 255);
+    batcher.add(v, p.box, q.texture, blend, q.exact, area);
 }
 
 }  // namespace
@@ -149,10 +215,12 @@ void planFrame(const std::vector<PlanQuad>& quads, const Box& frame, size_t maxP
     out.hidden = static_cast<int>(start);
     if (!onlyWhatShows) {
         out.coversFrame = false;
+        Batcher asGiven(maxPerBatch, false, frame.area());
         for (size_t i = start; i < n; ++i) {
-            emit(quads[i], {quads[i].bounds, true}, Fold{}, frame, maxPerBatch, false, out);
+            emit(quads[i], {quads[i].bounds, true}, Fold{}, frame, false, asGiven, out);
             out.shown[i] = 1;
         }
+        asGiven.finish(out);
         return;
     }
 
@@ -223,12 +291,14 @@ void planFrame(const std::vector<PlanQuad>& quads, const Box& frame, size_t maxP
         }
     }
     // From the bottom up, in the order the scene gave.
+    Batcher batcher(maxPerBatch, true, frameArea);
     for (size_t i = start; i < n; ++i) {
         for (const Piece& p : kept[i]) {
-            emit(quads[i], p, folds[i], frame, maxPerBatch, true, out);
+            emit(quads[i], p, folds[i], frame, true, batcher, out);
         }
         out.shown[i] = !kept[i].empty();
     }
+    batcher.finish(out);
 }
 
 }  // namespace engine::gl

@@ -36,6 +36,7 @@ struct PlanQuad {
     Box core;             // it hides what lies under it here
     Box core2;            // and here
     bool wash = false;    // one colour over the whole frame: folded into what it covers
+    bool exact = false;   // nearest sampling gives what bilinear does: one texel per pixel
     std::uint8_t washColour[4] = {0, 0, 0, 0};  // premultiplied, what it paints with
 };
 
@@ -49,6 +50,7 @@ struct Vertex {
 struct Batch {
     GLuint texture;
     bool blend;
+    bool nearest;  // every quad of it is exact
     size_t firstVertex;
     size_t quads;
 };

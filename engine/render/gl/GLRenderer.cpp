@@ -216,6 +216,31 @@ Box texelsOnScreen(const TexelRect& t, Rect src, Rect local, const Affine& m) {
 }
 }  // namespace
 
+bool GLRenderer::onWholePixels(const PlanQuad& q, const Region& region, Rect src) const {
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    float w = std::fabs(q.corner[1].x - q.corner[0].x) * mScale;
+    float h = std::fabs(q.corner[2].y - q.corner[0].y) * mScale;
+    return same(w, src.size.width) && same(h, src.size.height) && whole(src.size.width) &&
+           whole(src.size.height) && whole(q.corner[0].x * mScale + mViewportOrigin.x) &&
+           whole(q.corner[0].y * mScale + mViewportOrigin.y) && whole(region.x + src.origin.x) &&
+           whole(region.y + src.origin.y);
+}
+
+void GLRenderer::setFilter(GLuint texture, bool nearest) {
+    if (mNearest.count(texture) == static_cast<size_t>(nearest)) {
+        return;
+    }
+    GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    if (nearest) {
+        mNearest.insert(texture);
+    } else {
+        mNearest.erase(texture);
+    }
+}
+
 bool GLRenderer::addQuad(const Region& region, Rect src, Rect local, const Affine& m, Color color,
                          bool opaque) {
     ++mCounting.quads;
@@ -252,6 +277,9 @@ bool GLRenderer::addQuad(const Region& region, Rect src, Rect local, const Affin
     }
     q.uv[0] = {u0, v1}, q.uv[1] = {u1, v1}, q.uv[2] = {u0, v0}, q.uv[3] = {u1, v0};
     q.texture = region.texture;
+    // A spot of one colour samples the same at any size; the outgoing scene of a transition
+    // slides by fractions of a pixel.
+    q.exact = region.solid || (mCurrent == 0 && q.axisAligned && onWholePixels(q, region, src));
     float a = color.a / 255.0f;
     q.colour[0] = scaled(color.r, a), q.colour[1] = scaled(color.g, a);
     q.colour[2] = scaled(color.b, a), q.colour[3] = color.a;
@@ -394,6 +422,7 @@ void GLRenderer::drawPlan(const Plan& plan, size_t firstVertex) {
             mBound = b.texture;
             ++mCounting.textureBinds;
         }
+        setFilter(b.texture, b.nearest);
         if (b.blend != mBlending) {
             b.blend ? mGl.Enable(GL_BLEND) : mGl.Disable(GL_BLEND);
             mBlending = b.blend;

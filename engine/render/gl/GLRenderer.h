@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -85,6 +86,9 @@ class GLRenderer : public Renderer {
 
     GLRenderer(const Functions& gl) : mGl(gl) {}
     bool init(bool es, std::string& error);
+    // One texel per window pixel, texel edges on pixel edges.
+    bool onWholePixels(const PlanQuad& q, const Region& region, Rect src) const;
+    void setFilter(GLuint texture, bool nearest);
     bool addQuad(const Region& region, Rect src, Rect local, const Affine& toWorld, Color color,
                  bool opaque);
     void addImage(const ImageQuad& quad);
@@ -109,6 +113,10 @@ class GLRenderer : public Renderer {
     GLuint mVertexBuffer = 0;
     GLuint mIndexBuffer = 0;
     GLuint mBound = 0;
+    // Textures whose filter was last set to nearest (a texture starts bilinear). A name
+    // reused after a texture went may be listed wrongly: that costs a bilinear draw of
+    // exact quads, never other pixels.
+    std::unordered_set<GLuint> mNearest;
 
     // The frame being collected.
     List mLists[2];  // the scene, and a transition's outgoing scene
