@@ -23,6 +23,7 @@
 #include "hosts/desktop/EventRouter.h"
 #include "hosts/desktop/Letterbox.h"
 #include "hosts/desktop/Screenshots.h"
+#include "hosts/desktop/SessionBus.h"
 #include "hosts/desktop/StepClock.h"
 #include "hosts/desktop/Window.h"
 #include "hosts/headless/EndSignals.h"
@@ -307,6 +308,7 @@ bool runFrames(const host::Options& options, host::Session& session, Window& win
 
 int run(const host::Options& options) {
     Window::nameTheApp();
+    skipSessionBusLaunch();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "tavenor: cannot start the video system: %s\n", SDL_GetError());
         return 1;

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -238,6 +239,40 @@ TEST_F(WindowCommandTest, ScreenshotsAgreeUnderXvfbAndWithoutADisplay) {
     }
     EXPECT_LE(worst, 1);
     EXPECT_GT(lit, static_cast<long>(a.width) * a.height / 2);
+}
+
+// Where no session bus runs, a start under X does not have the bus library launch one: a
+// dbus-launch first in PATH would leave its mark.
+TEST_F(WindowCommandTest, AStartWithoutASessionBusLaunchesNone) {
+    Xvfb x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    fs::create_directories(dir / "bin");
+    fs::create_directories(dir / "run");
+    {
+        std::ofstream launcher(dir / "bin" / "dbus-launch");
+        launcher << "#!/bin/sh\ntouch '" << path("launched") << "'\nexit 1\n";
+    }
+    fs::permissions(dir / "bin" / "dbus-launch", fs::perms::owner_all);
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"PATH", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+    }
+    ::setenv("PATH", ((dir / "bin").string() + ":" + saved[0].value.value_or("/usr/bin")).c_str(),
+             1);
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    ::setenv("XDG_RUNTIME_DIR", path("run").c_str(), 1);  // no bus socket in it
+    Finished f = run({"--scene", "title", "--store", path("save.db"), "--mute", "--run-for", "0.2"},
+                     x.display());
+    for (const Saved& s : saved) {
+        s.value ? ::setenv(s.name, s.value->c_str(), 1) : ::unsetenv(s.name);
+    }
+    ASSERT_EQ(f.status, 0) << f.err;
+    EXPECT_FALSE(fs::exists(path("launched")));
 }
 
 TEST_F(WindowCommandTest, WindowSizeSetsTheFrameAndStatsCountDrawCalls) {
