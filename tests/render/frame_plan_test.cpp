@@ -154,5 +154,64 @@ TEST(FramePlan, WithoutCuttingEveryQuadFromTheLastCoverIsDrawnBlended) {
     EXPECT_FLOAT_EQ(p.area, 3 * 1280 * 720);
 }
 
+// Which draw calls a list of quads becomes: a quad joins an earlier call of its texture when
+// nothing drawn since overlaps it, and a call is sampled nearest only where all of it is
+// exact, or where few of its pixels are.
+PlanQuad exact(Box b, unsigned texture) {
+    PlanQuad q = quad(b, texture);
+    q.exact = true;
+    return q;
+}
+
+struct CallsCase {
+    const char* name;
+    std::vector<PlanQuad> quads;
+    std::vector<std::pair<unsigned, bool>> calls;  // texture, nearest
+};
+
+class FramePlanCalls : public ::testing::TestWithParam<CallsCase> {};
+
+TEST_P(FramePlanCalls, QuadsGoIntoTheFewestCallsThatKeepThePicture) {
+    const CallsCase& c = GetParam();
+    Plan p = plan(c.quads);
+    std::vector<std::pair<unsigned, bool>> calls;
+    size_t quads = 0;
+    for (const auto& b : p.batches) {
+        calls.push_back({b.texture, b.nearest});
+        quads += b.quads;
+    }
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(quads, c.quads.size());
+    EXPECT_EQ(p.vertices.size(), 4 * quads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FramePlanCalls,
+    ::testing::Values(CallsCase{"PagesApartJoin",
+                                {quad({0, 0, 100, 100}, 1), quad({200, 0, 300, 100}, 2),
+                                 quad({400, 0, 500, 100}, 1)},
+                                {{1, false}, {2, false}}},
+                      CallsCase{"AnOverlapKeepsTheOrder",
+                                {quad({0, 0, 100, 100}, 1), quad({50, 0, 150, 100}, 2),
+                                 quad({120, 0, 200, 100}, 1)},
+                                {{1, false}, {2, false}, {1, false}}},
+                      CallsCase{"EdgesThatTouchDoNotOverlap",
+                                {quad({0, 0, 100, 100}, 1), quad({100, 0, 200, 100}, 2),
+                                 quad({200, 0, 300, 100}, 1)},
+                                {{1, false}, {2, false}}},
+                      CallsCase{"ExactQuadsAreNearest",
+                                {exact({0, 0, 100, 100}, 1), exact({200, 0, 300, 100}, 1)},
+                                {{1, true}}},
+                      CallsCase{"AnExactQuadJoinsABilinearCall",
+                                {quad({0, 0, 100, 100}, 1), exact({200, 0, 300, 100}, 1)},
+                                {{1, false}}},
+                      CallsCase{"AFewExactPixelsGoBilinear",
+                                {exact({0, 0, 100, 100}, 1), quad({200, 0, 300, 100}, 1)},
+                                {{1, false}}},
+                      CallsCase{"ManyExactPixelsKeepTheirCall",
+                                {exact({0, 0, 640, 720}, 1), quad({700, 0, 800, 100}, 1)},
+                                {{1, true}, {1, false}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace render_test

@@ -279,7 +279,8 @@ bool GLRenderer::addQuad(const Region& region, Rect src, Rect local, const Affin
     q.texture = region.texture;
     // A spot of one colour samples the same at any size; the outgoing scene of a transition
     // slides by fractions of a pixel.
-    q.exact = region.solid || (mCurrent == 0 && q.axisAligned && onWholePixels(q, region, src));
+    q.exact = mNearestWhereExact &&
+              (region.solid || (mCurrent == 0 && q.axisAligned && onWholePixels(q, region, src)));
     float a = color.a / 255.0f;
     q.colour[0] = scaled(color.r, a), q.colour[1] = scaled(color.g, a);
     q.colour[2] = scaled(color.b, a), q.colour[3] = color.a;
@@ -440,6 +441,7 @@ void GLRenderer::drawPlan(const Plan& plan, size_t firstVertex) {
         mGl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads * 6), GL_UNSIGNED_SHORT,
                          nullptr);
         ++mCounting.drawCalls;
+        mCounting.nearestCalls += b.nearest;
     }
 }
 

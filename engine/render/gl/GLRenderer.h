@@ -21,6 +21,7 @@ class TextRasteriser;
 // Counts of one frame, for --stats and the batching tests.
 struct FrameStats {
     int drawCalls = 0;
+    int nearestCalls = 0;  // of them sampled nearest
     int textureBinds = 0;
     int quads = 0;            // handed in by the scene graph
     int culled = 0;           // off screen, or under a picture that covers the whole frame
@@ -56,6 +57,8 @@ class GLRenderer : public Renderer {
     const FrameStats& lastFrame() const { return mStats; }
     // Off: every quad is drawn as it came, blended, over a cleared frame (for comparisons).
     void setOnlyWhatShows(bool on) { mOnlyWhatShows = on; }
+    // Off: every picture is sampled bilinear, even where nearest gives the same (comparisons).
+    void setNearestWhereExact(bool on) { mNearestWhereExact = on; }
     // On: a frame larger than the design size is drawn at the design size into a texture,
     // then scaled to the window in one unblended quad (when the context can draw into a
     // texture). Text is then rasterised at the design size too. Off by default.
@@ -130,6 +133,7 @@ class GLRenderer : public Renderer {
     float mDrawnScreen = 1;  // the frame's area in design units
     bool mBlending = true;
     bool mOnlyWhatShows = true;
+    bool mNearestWhereExact = true;
     bool mScaleOnce = false;
     bool mToTarget = false;  // this frame goes through mTarget
     std::unique_ptr<ScaledTarget> mTarget;
