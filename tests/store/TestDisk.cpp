@@ -69,7 +69,16 @@ int xSectorSize(sqlite3_file* f) {
 int xDeviceCharacteristics(sqlite3_file* f) {
     return real(f)->pMethods->xDeviceCharacteristics(real(f));
 }
+// The system's -shm takes room on the disk for each region it adds, and on a full disk
+// fails as this does; a region already there is mapped as it is.
 int xShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+    if (TestDisk::full() && extend) {
+        int rc = real(f)->pMethods->xShmMap(real(f), region, size, 0, out);
+        if (rc != SQLITE_OK || *out) {
+            return rc;
+        }
+        return SQLITE_IOERR_SHMSIZE;
+    }
     return real(f)->pMethods->xShmMap(real(f), region, size, extend, out);
 }
 int xShmLock(sqlite3_file* f, int offset, int n, int flags) {

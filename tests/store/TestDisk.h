@@ -8,8 +8,9 @@
 namespace storetest {
 
 // While it lives, every SQLite file opened in this process goes through a layer over the
-// system's files that counts the syncs and file calls each thread makes, whose writes fail
-// as on a full disk once fill(true) was called, and block for as long as stall(true) holds.
+// system's files that counts the syncs and file calls each thread makes, whose writes (and
+// new -shm regions) fail as on a full disk once fill(true) was called, and block for as long as
+// stall(true) holds.
 class TestDisk {
   public:
     TestDisk();

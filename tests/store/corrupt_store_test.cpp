@@ -238,7 +238,7 @@ TEST(SetAsideTest, NameSkipsEveryNameAlreadyTaken) {
     EXPECT_EQ(engine::sqlite::setAsideName(path, "20261223T041500Z"), base + "-3");
 }
 
-TEST(SetAsideTest, WhenEveryNameIsTakenTheDamagedFileStaysAndProgressIsKeptInMemory) {
+TEST(SetAsideTest, WhenEveryNameIsTakenTheDamagedFileStaysAndTheWritesWaitBesideIt) {
     using namespace std::chrono;
     const auto at = sys_days{year{2026} / 12 / 23} + hours{4} + minutes{15} + seconds{7};
     engine::sqlite::setSetAsideClock([&] { return at; });
@@ -264,12 +264,15 @@ TEST(SetAsideTest, WhenEveryNameIsTakenTheDamagedFileStaysAndProgressIsKeptInMem
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].text.find("no free name to set " + path + " aside"), std::string::npos)
         << log.lines()[0].text;
-    EXPECT_NE(log.lines()[0].text.find("kept in memory only"), std::string::npos);
+    EXPECT_NE(log.lines()[0].text.find("the writes wait in " + path + ".pending"),
+              std::string::npos);
     store->setInt("GameGold", 5);
     EXPECT_EQ(store->getInt("GameGold", 0), 5);
     store.reset();
     EXPECT_TRUE(readBytes(path) == damaged) << "the damaged file was moved or changed";
     EXPECT_FALSE(fs::exists(path + "-wal"));
+    // The next start, at another time, finds a free name and keeps what was played.
+    EXPECT_EQ(engine::openSqliteStore(path)->getInt("GameGold", 0), 5);
 }
 
 TEST(SetAsideTest, SecondDamagedFileInTheSameSecondKeepsTheFirst) {

@@ -197,10 +197,12 @@ TEST_F(SqliteStoreTest, UnusablePathFallsBackToMemory) {
     LogCapture log;
     auto store = engine::openSqliteStore(bad);
     ASSERT_NE(store, nullptr);
-    EXPECT_FALSE(engine::flushForTest(*store));
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
     EXPECT_NE(log.lines()[0].text.find(bad), std::string::npos) << log.lines()[0].text;
+    EXPECT_NE(log.lines()[0].text.find("progress is kept in memory until the save can be written"),
+              std::string::npos)
+        << log.lines()[0].text;
     store->setInt("GameGold", 10);
     EXPECT_EQ(store->getInt("GameGold", 0), 10);
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A good save that only cannot be used as it is (no rights on its folder, its file or its
-// -shm) is never set aside or changed: the game plays from memory, with the saved values when
-// the file can be read, and says so once.
+// -shm) is never set aside or changed, and the game says so once. A read-only file is meant
+// to stay as it is: the game plays from memory, with the saved values when the file can be
+// read. Otherwise the writes wait in the pending log and reach the save once it can be
+// written again.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "StoreTestSupport.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/sqlite/SqliteStore.h"
+#include "engine/store/sqlite/StoreFile.h"
 
 namespace {
 
@@ -26,7 +29,8 @@ struct UnusableCase {
     // Takes rights away from what lies at `path`, and gives them back.
     std::function<void(const fs::path& dir, const std::string& path)> restrict;
     std::function<void(const fs::path& dir, const std::string& path)> restore;
-    int goldRead;  // what the game reads while it cannot write
+    int goldRead;      // what the game reads while it cannot write
+    bool keepsWrites;  // the save's own file can be written: its pending log takes the writes
 };
 
 void PrintTo(const UnusableCase& c, std::ostream* os) {
@@ -47,7 +51,7 @@ const auto kFileOpen = fs::perms::owner_read | fs::perms::owner_write;
 const UnusableCase kCases[] = {
     {"read_only_folder", false,
      [](const fs::path& dir, const std::string&) { mode(dir, kDirReadOnly); },
-     [](const fs::path& dir, const std::string&) { mode(dir, kDirOpen); }, 3000},
+     [](const fs::path& dir, const std::string&) { mode(dir, kDirOpen); }, 3000, true},
     {"read_only_folder_and_file", false,
      [](const fs::path& dir, const std::string& path) {
          mode(path, fs::perms::owner_read);
@@ -57,10 +61,10 @@ const UnusableCase kCases[] = {
          mode(dir, kDirOpen);
          mode(path, kFileOpen);
      },
-     3000},
+     3000, false},
     {"read_only_file", false,
      [](const fs::path&, const std::string& path) { mode(path, fs::perms::owner_read); },
-     [](const fs::path&, const std::string& path) { mode(path, kFileOpen); }, 3000},
+     [](const fs::path&, const std::string& path) { mode(path, kFileOpen); }, 3000, false},
     {"read_only_file_with_a_live_log", true,
      [](const fs::path&, const std::string& path) {
          for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -72,20 +76,27 @@ const UnusableCase kCases[] = {
              mode(path + suffix, kFileOpen);
          }
      },
-     3000},
+     3000, false},
     // The values are in the log, which cannot be read without its index.
     {"unreadable_shm", true,
      [](const fs::path&, const std::string& path) { mode(path + "-shm", fs::perms::none); },
-     [](const fs::path&, const std::string& path) { mode(path + "-shm", kFileOpen); }, 0},
+     [](const fs::path&, const std::string& path) { mode(path + "-shm", kFileOpen); }, 0, true},
 };
 
-// The names and bytes of everything in `dir`.
-std::string snapshot(const fs::path& dir) {
+// The names and bytes of everything in `dir`, but for the pending log unless `withPending`.
+std::string snapshot(const fs::path& dir, bool withPending) {
     std::string all;
     for (const auto& name : storetest::namesStartingWith(dir, "")) {
-        all += name + "=" + storetest::readBytes((dir / name).string()) + ";";
+        if (withPending || name != "save.db.pending") {
+            all += name + "=" + storetest::readBytes((dir / name).string()) + ";";
+        }
     }
     return all;
+}
+
+int goldInFile(const std::string& path) {
+    return static_cast<int>(
+        engine::sqlite::readStoreValues(path).get("GameGold", engine::StoreType::Int).value_or(-1));
 }
 
 // What the game saw, as "name=value" lines, worked out in the unprivileged child.
@@ -102,7 +113,7 @@ std::map<std::string, std::string> play(const UnusableCase& c, const fs::path& d
             save(*engine::openSqliteStore(path));
         }
         c.restrict(dir, path);
-        const std::string before = snapshot(dir);
+        const std::string before = snapshot(dir, !c.keepsWrites);
         std::ostringstream out;
         {
             LogCapture log;
@@ -110,16 +121,21 @@ std::map<std::string, std::string> play(const UnusableCase& c, const fs::path& d
             out << "gold=" << store->getInt("GameGold", 0) << "\n";
             out << "file_store=" << engine::flushForTest(*store) << "\n";
             store->setInt("GameGold", 10);
+            engine::flushForTest(*store);
             out << "plays=" << store->getInt("GameGold", 0) << "\n";
+            out << "untouched=" << (snapshot(dir, !c.keepsWrites) == before) << "\n";
+            out << "set_aside=" << storetest::namesStartingWith(dir, "save.db.corrupt").size()
+                << "\n";
+            c.restore(dir, path);
+            // The writer tries again, and the file can be written now.
+            engine::flushForTest(*store);
+            out << "in_file_after_restore=" << goldInFile(path) << "\n";
             store.reset();
             out << "log_lines=" << log.lines().size() << "\n";
             for (const auto& line : log.lines()) {
                 out << "log=" << line.tag << ": " << line.text << "\n";
             }
         }
-        out << "untouched=" << (snapshot(dir) == before) << "\n";
-        out << "set_aside=" << storetest::namesStartingWith(dir, "save.db.corrupt").size() << "\n";
-        c.restore(dir, path);
         out << "gold_later=" << engine::openSqliteStore(path)->getInt("GameGold", 0) << "\n";
         return out.str();
     });
@@ -127,7 +143,10 @@ std::map<std::string, std::string> play(const UnusableCase& c, const fs::path& d
     std::istringstream in(report);
     for (std::string line; std::getline(in, line);) {
         auto eq = line.find('=');
-        fields[line.substr(0, eq)] = eq == std::string::npos ? "" : line.substr(eq + 1);
+        const std::string name = line.substr(0, eq);
+        const std::string value = eq == std::string::npos ? "" : line.substr(eq + 1);
+        // The first of each: the log's lines come in order.
+        fields.emplace(name, value);
     }
     if (fields.empty()) {
         fields["failure"] = report;
@@ -141,19 +160,26 @@ class UnusableStoreTest : public testing::TestWithParam<UnusableCase> {
     std::string path = dir.file("save.db");
 };
 
-TEST_P(UnusableStoreTest, IsNeverSetAsideAndPlaysFromMemory) {
-    auto seen = play(GetParam(), dir.path(), path);
+TEST_P(UnusableStoreTest, IsNeverSetAsideOrChangedWhileItCannotBeWritten) {
+    const UnusableCase& c = GetParam();
+    auto seen = play(c, dir.path(), path);
     ASSERT_FALSE(seen.count("failure")) << seen["failure"];
-    EXPECT_EQ(seen["gold"], std::to_string(GetParam().goldRead));
-    EXPECT_EQ(seen["file_store"], "0");
+    EXPECT_EQ(seen["gold"], std::to_string(c.goldRead));
+    EXPECT_EQ(seen["file_store"], c.keepsWrites ? "1" : "0");
     EXPECT_EQ(seen["plays"], "10");
     EXPECT_EQ(seen["untouched"], "1");
     EXPECT_EQ(seen["set_aside"], "0");
-    ASSERT_EQ(seen["log_lines"], "1");
+    // One line when it opens; a save that takes writes again says so.
+    ASSERT_EQ(seen["log_lines"], c.keepsWrites ? "2" : "1") << seen["log"];
     EXPECT_NE(seen["log"].find("store: settings store " + path), std::string::npos) << seen["log"];
-    EXPECT_NE(seen["log"].find("in memory only"), std::string::npos) << seen["log"];
-    // Once the rights are back, the save is the one that was there.
-    EXPECT_EQ(seen["gold_later"], "3000");
+    EXPECT_NE(seen["log"].find(c.keepsWrites ? "the writes wait in " + path + ".pending"
+                                             : std::string("in memory only")),
+              std::string::npos)
+        << seen["log"];
+    // Once the rights are back, the save holds what was played while it could not be
+    // written, or is the one that was there.
+    EXPECT_EQ(seen["in_file_after_restore"], c.keepsWrites ? "10" : "3000");
+    EXPECT_EQ(seen["gold_later"], c.keepsWrites ? "10" : "3000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnusableStoreTest, testing::ValuesIn(kCases),

@@ -6,10 +6,25 @@
 #include "engine/base/Log.h"
 #include "engine/base/ThreadPriority.h"
 #include "engine/store/sqlite/SqliteStore.h"
+#include "engine/store/sqlite/StoreFile.h"
 
 namespace engine::sqlite {
 
-std::unique_ptr<SaveWriter> SaveWriter::start(Db& db, PendingLog& log, std::string& why) {
+std::unique_ptr<SaveWriter> SaveWriter::start(std::string path, Db db, PendingLog& log,
+                                              std::string& why) {
+    std::unique_ptr<SaveWriter> writer(new SaveWriter(std::move(path), log));
+    if (db) {
+        writer->prepare(std::move(db), why);
+    }
+    // Until a connection is made the file refuses the writes: the first one made says so.
+    writer->mRefused = !writer->mDb;
+    writer->mThread = std::thread([w = writer.get()] { w->run(); });
+    return writer;
+}
+
+SaveWriter::SaveWriter(std::string path, PendingLog& log) : mPath(std::move(path)), mLog(log) {}
+
+bool SaveWriter::prepare(Db db, std::string& why) {
     Statement upsert(db.get(),
                      "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
                      "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
@@ -19,22 +34,25 @@ std::unique_ptr<SaveWriter> SaveWriter::start(Db& db, PendingLog& log, std::stri
     Statement rollback(db.get(), "ROLLBACK", true);
     if (!upsert.ok() || !begin.ok() || !commit.ok() || !rollback.ok()) {
         why = sqlite3_errmsg(db.get());
-        return nullptr;
+        return false;
     }
-    return std::unique_ptr<SaveWriter>(new SaveWriter(std::move(db), log, std::move(upsert),
-                                                      std::move(begin), std::move(commit),
-                                                      std::move(rollback)));
+    mUpsert = std::move(upsert);
+    mBegin = std::move(begin);
+    mCommit = std::move(commit);
+    mRollback = std::move(rollback);
+    mDb = std::move(db);
+    return true;
 }
 
-SaveWriter::SaveWriter(Db db, PendingLog& log, Statement upsert, Statement begin, Statement commit,
-                       Statement rollback)
-    : mLog(log),
-      mDb(std::move(db)),
-      mUpsert(std::move(upsert)),
-      mBegin(std::move(begin)),
-      mCommit(std::move(commit)),
-      mRollback(std::move(rollback)),
-      mThread([this] { run(); }) {}
+bool SaveWriter::connect() {
+    if (mDb) {
+        return true;
+    }
+    // Quiet: this runs on every retry while the disk is full.
+    Db db = openForWrites(mPath);
+    std::string why;
+    return db && prepare(std::move(db), why);
+}
 
 SaveWriter::~SaveWriter() {
     {
@@ -74,8 +92,9 @@ void SaveWriter::run() {
     // Woken with each write: it must not take the core from the thread that wrote.
     giveWayToTheMainThread();
     std::unique_lock lock(mMutex);
-    bool refused = false;
-    Clock::time_point retryAt;
+    // Without a connection the first try waits for the timer: the open just failed.
+    bool refused = !mDb;
+    Clock::time_point retryAt = Clock::now() + kRetry;
     for (;;) {
         // While the file refuses writes, new ones wait for the next try: each try goes over
         // all that is pending.
@@ -125,6 +144,9 @@ void SaveWriter::run() {
 }
 
 bool SaveWriter::copyPending() {
+    if (!connect()) {
+        return false;
+    }
     std::uint64_t end = 0;
     const std::vector<StoreEntry> entries = mLog.unapplied(&end);
     if (entries.empty()) {

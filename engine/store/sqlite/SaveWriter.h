@@ -23,12 +23,17 @@ class SaveWriter {
     // ms, 50 ms seen under heavy load): within the quarter-second budget. Waiting gathers a
     // burst of writes into one sync.
     static constexpr std::chrono::milliseconds kDelay{150};
-    // A copy the file refused (a full disk) is tried again this often, and with each write.
+    // A copy the file refused (a full disk), or a save that could not be opened for writes,
+    // is tried again this often.
     static constexpr std::chrono::milliseconds kRetry{1000};
 
-    // `db` must be ready for writes; the thread uses it alone from then on. Null, with `db`
-    // left as it was and SQLite's message in `why`, when the writes cannot be prepared.
-    static std::unique_ptr<SaveWriter> start(Db& db, PendingLog& log, std::string& why);
+    // `db` must be ready for writes, or null when the save at `path` cannot be written now
+    // (a full disk, no rights on its folder): the writes then wait in `log` and the thread
+    // opens the save again on the retry timer until it can. The thread uses its connection
+    // alone. When the writes cannot be prepared on `db`, SQLite's message is in `why` and the
+    // thread starts without it.
+    static std::unique_ptr<SaveWriter> start(std::string path, Db db, PendingLog& log,
+                                             std::string& why);
     // Copies what is left, runs a last checkpoint and joins the thread.
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
@@ -42,15 +47,17 @@ class SaveWriter {
     void flush(bool checkpoint);
 
   private:
-    SaveWriter(Db db, PendingLog& log, Statement upsert, Statement begin, Statement commit,
-               Statement rollback);
+    SaveWriter(std::string path, PendingLog& log);
+    bool prepare(Db db, std::string& why);
+    bool connect();  // false while the save cannot be written
     void run();
     bool copyPending();  // false when the file refused what is pending
     bool checkpoint();   // false when frames are left in the log
     bool check(int rc, const char* what, const std::string& key);
 
+    const std::string mPath;
     PendingLog& mLog;
-    Db mDb;  // the thread's alone
+    Db mDb;  // the thread's alone; null while the save cannot be written
     Statement mUpsert;
     Statement mBegin;
     Statement mCommit;

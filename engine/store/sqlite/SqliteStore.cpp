@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/store/sqlite/SqliteStore.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <set>
 #include <string>
 #include <vector>
@@ -176,6 +179,15 @@ std::unique_ptr<SettingsStore> readOnlyStore(const std::string& path, StoreValue
     return std::make_unique<MemoryStore>(std::move(values));
 }
 
+// A save file without write rights for us, or on a read-only file system: someone means it
+// to stay as it is.
+bool fileIsReadOnly(const std::string& path) {
+    if (access(path.c_str(), F_OK) != 0) {
+        return false;
+    }
+    return access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
+}
+
 }  // namespace
 
 std::unique_ptr<SettingsStore> openSqliteStore(const std::string& path, bool* inUse) {
@@ -198,20 +210,35 @@ std::unique_ptr<SettingsStore> openSqliteStore(const std::string& path, bool* in
         return readOnlyStore(path, sqlite::readStoreValues(path));
     }
     sqlite::OpenedFile file = sqlite::openStoreFile(path);
-    if (!file.db) {
-        if (!file.unwritable.empty()) {
-            logTagged(LogLevel::Error, "store", "%s: progress is kept in memory only",
-                      file.unwritable.c_str());
-        }
+    if (!file.db && fileIsReadOnly(path)) {
+        // Made so on purpose: nothing is written beside it either.
+        logTagged(LogLevel::Error, "store", "%s: progress is kept in memory only",
+                  file.unwritable.c_str());
         return readOnlyStore(path, std::move(file.values));
     }
-    auto log = sqlite::PendingLog::open(path);
+    // Also when the save cannot be written now (a full disk, no room for its -shm, no rights
+    // on its folder): the pending log holds the writes until the writer can open it.
+    std::string whyInMemory;
+    auto log = sqlite::PendingLog::open(path, file.db ? nullptr : &whyInMemory);
     if (!log) {
         logTagged(LogLevel::Error, "store",
                   "settings store %s: no memory for its pending writes: progress is kept in "
                   "memory only",
                   path.c_str());
-        return std::make_unique<MemoryStore>(std::move(file.values));
+        return file.db ? std::make_unique<MemoryStore>(std::move(file.values))
+                       : readOnlyStore(path, std::move(file.values));
+    }
+    if (!file.db) {
+        if (log->path().empty()) {
+            logTagged(
+                LogLevel::Error, "store",
+                "%s: progress is kept in memory until the save can be written (cannot map %s: %s)",
+                file.unwritable.c_str(), (path + ".pending").c_str(), whyInMemory.c_str());
+        } else {
+            logTagged(LogLevel::Error, "store",
+                      "%s: the writes wait in %s until the save can be written",
+                      file.unwritable.c_str(), log->path().c_str());
+        }
     }
     // What an earlier run placed but had not copied yet was written all the same.
     std::uint64_t end = 0;
@@ -219,12 +246,13 @@ std::unique_ptr<SettingsStore> openSqliteStore(const std::string& path, bool* in
         file.values.set(entry.key, entry.type, entry.value);
     }
     std::string why;
-    auto writer = sqlite::SaveWriter::start(file.db, *log, why);
-    if (!writer) {
+    const bool writable = file.db != nullptr;
+    auto writer = sqlite::SaveWriter::start(path, std::move(file.db), *log, why);
+    if (writable && !why.empty()) {
         logTagged(LogLevel::Error, "store",
-                  "settings store %s: cannot prepare writes (%s): progress is kept in memory only",
-                  path.c_str(), why.c_str());
-        return std::make_unique<MemoryStore>(std::move(file.values));
+                  "settings store %s: cannot prepare writes (%s): they wait in %s until it can "
+                  "be written",
+                  path.c_str(), why.c_str(), log->path().empty() ? "memory" : log->path().c_str());
     }
     return std::make_unique<SqliteStore>(std::move(lock), std::move(log), std::move(writer),
                                          std::move(file.values));

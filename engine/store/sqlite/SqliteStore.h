@@ -14,9 +14,11 @@ namespace engine {
 // refused and left as it is, a file that is not a valid store is set aside as
 // "<path>.corrupt-<UTC time>" and a fresh one made, and when no file can be used at all the
 // progress is kept in memory (all logged). The save is locked for the life of the store. When
-// another process holds it, or the file cannot be written, nothing is written: the store
-// plays from memory with the values of the file and of its pending log, logs it, and (when
-// in use) sets `*inUse`.
+// another process holds it, or the file is read-only, nothing is written: the store plays
+// from memory with the values of the file and of its pending log, logs it, and (when in use)
+// sets `*inUse`. When the file cannot be written for now (a full disk, no rights on its
+// folder), the writes still go into the pending log, and the writer copies them once it can
+// open the file again.
 //
 // The pending log stays when its save is set aside, and is replayed into the fresh one: its
 // writes were acknowledged and are the newest value of their keys, so the fresh save keeps
