@@ -314,6 +314,98 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedPendingWritesTest, testing::ValuesIn(kDam
                              return std::string(info.param.name);
                          });
 
+// After a power cut the header's marks can be older than groups whose pages reached the disk:
+// a start reads on past `published` while groups check, so that it neither stops short of
+// the newest writes nor replays older ones over what the file holds.
+class StaleMarksTest;
+
+struct StaleMarks {
+    const char* name;
+    std::function<void(StaleMarksTest&)> make;  // the log, its marks set back after
+    int gold;                                   // what the next start reads
+    int mission;
+};
+
+void PrintTo(const StaleMarks& s, std::ostream* os) {
+    *os << s.name;
+}
+
+// A group of one write to "GameGold": its head (8 bytes) and one record (12 + 8 bytes).
+constexpr std::uint64_t kGoldGroup = 28;
+
+void setMarks(const std::string& file, std::uint64_t applied, std::uint64_t published) {
+    overwrite(file, 64, u64(published));
+    overwrite(file, 72, u64(applied));
+}
+
+// Gold 10, 20, then 30, each its own group, all copied into the file.
+void threeGoldGroups(const std::string& path) {
+    auto store = engine::openSqliteStore(path);
+    for (int gold : {10, 20, 30}) {
+        store->setInt("GameGold", gold);
+    }
+}
+
+class StaleMarksTest : public PendingWritesTest, public testing::WithParamInterface<StaleMarks> {
+  public:
+    void killWhileTheDiskStalls() { PendingWritesTest::killWhileTheDiskStalls(); }
+    std::string pendingFile() const { return pending; }
+    std::string saveFile() const { return path; }
+};
+
+const StaleMarks kStaleMarks[] = {
+    // The file holds 30; marks that say only the first group was written would put 10 back.
+    {"the_file_holds_newer_values",
+     [](StaleMarksTest& s) {
+         threeGoldGroups(s.saveFile());
+         setMarks(s.pendingFile(), 0, kGoldGroup);
+     },
+     30, 0},
+    // The file holds 100; the purchase and the mission lie wholly past the mark.
+    {"the_ring_holds_newer_values",
+     [](StaleMarksTest& s) {
+         s.killWhileTheDiskStalls();
+         const long applied = firstGroup(s.pendingFile()) - 4096;
+         setMarks(s.pendingFile(), applied, applied);
+     },
+     40, 7},
+    // A start that stopped at a group that did not check wrote on from there; a group left
+    // from before that start, further on, must not come back after the newer one.
+    {"a_group_left_from_before_a_start",
+     [](StaleMarksTest& s) {
+         threeGoldGroups(s.saveFile());
+         setMarks(s.pendingFile(), kGoldGroup, kGoldGroup);
+         flipBit(s.pendingFile(), 4096 + kGoldGroup + 8 + 6);  // the group of 20
+         engine::openSqliteStore(s.saveFile())->setInt("GameGold", 25);
+         setMarks(s.pendingFile(), kGoldGroup, kGoldGroup);
+     },
+     25, 0},
+};
+
+TEST_P(StaleMarksTest, ReplayReadsOnPastTheMarkWhileGroupsCheck) {
+    GetParam().make(*this);
+    if (HasFatalFailure()) {
+        return;
+    }
+    {
+        auto store = engine::openSqliteStore(path);
+        EXPECT_EQ(store->getInt("GameGold", 0), GetParam().gold);
+        EXPECT_EQ(store->getInt("GameMission", 0), GetParam().mission);
+        ASSERT_TRUE(engine::flushForTest(*store));
+    }
+    EXPECT_EQ(engine::sqlite::readStoreValues(path).get("GameGold", engine::StoreType::Int),
+              GetParam().gold)
+        << "the file holds the newest value";
+    LogCapture later;
+    EXPECT_EQ(engine::openSqliteStore(path)->getInt("GameGold", 0), GetParam().gold);
+    EXPECT_TRUE(later.lines().empty()) << later.lines()[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StaleMarksTest, testing::ValuesIn(kStaleMarks),
+                         [](const testing::TestParamInfo<StaleMarks>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // The writes a game of the earlier format left pending are played once by that format's rule
 // (trusted within the boot that wrote them), so that an update loses none of them.
 class OldPendingWritesTest : public PendingWritesTest {

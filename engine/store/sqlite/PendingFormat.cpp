@@ -131,24 +131,23 @@ void sealGroup(unsigned char* ring, std::uint64_t start, std::uint64_t end) {
     put(ring, start, head, sizeof head);
 }
 
-Recovery readGroups(const unsigned char* ring, std::uint64_t from, std::uint64_t to) {
-    Recovery out;
-    out.end = from;
-    for (std::uint64_t at = from; at < to;) {
+namespace {
+
+// Takes the groups from `out.end` on, while they check and end by `to`. Why it stopped, or
+// empty when it reached `to`.
+std::string readChain(const unsigned char* ring, std::uint64_t to, Recovery& out) {
+    for (std::uint64_t at = out.end; at < to;) {
         std::uint32_t head[2] = {0, 0};
         if (to - at < kGroupHead) {
-            out.damage = "a group is cut short";
-            break;
+            return "a group is cut short";
         }
         get(ring, at, head, sizeof head);
         const std::uint64_t end = at + kGroupHead + head[0];
         if (head[0] == 0 || end > to) {
-            out.damage = "a group's length does not fit";
-            break;
+            return "a group's length does not fit";
         }
         if (groupCrc(ring, at, head[0]) != head[1]) {
-            out.damage = "a group fails its checksum";
-            break;
+            return "a group fails its checksum";
         }
         std::vector<StoreEntry> group;
         Record record;
@@ -159,8 +158,7 @@ Recovery readGroups(const unsigned char* ring, std::uint64_t from, std::uint64_t
         }
         if (r != end) {
             // It checks, so it is what was written: a writer of another build, not damage.
-            out.damage = "a group is not made of whole records";
-            break;
+            return "a group is not made of whole records";
         }
         for (auto& entry : group) {
             if (writable(entry)) {
@@ -172,10 +170,48 @@ Recovery readGroups(const unsigned char* ring, std::uint64_t from, std::uint64_t
         at = end;
         out.end = end;
     }
+    return {};
+}
+
+}  // namespace
+
+Recovery readGroups(const unsigned char* ring, std::uint64_t from, std::uint64_t to) {
+    Recovery out;
+    out.end = from;
+    out.damage = readChain(ring, to, out);
     if (!out.damage.empty()) {
         countDropped(ring, out.end, to, out);
     }
     return out;
+}
+
+Recovery readLog(const unsigned char* ring, std::uint64_t applied, std::uint64_t published) {
+    Recovery out = readGroups(ring, applied, published);
+    if (out.damage.empty()) {
+        // The mark can be older than groups whose pages reached the disk before a power cut:
+        // those that follow on and check were sealed at their place on this lap, so they are
+        // newer writes. The first that does not check is where the log ends, not damage.
+        const std::size_t marked = out.entries.size() + out.refusedKeys.size();
+        readChain(ring, applied + kCapacity, out);
+        out.pastMark = out.entries.size() + out.refusedKeys.size() - marked;
+    }
+    return out;
+}
+
+void clearOutside(unsigned char* ring, std::uint64_t from, std::uint64_t to) {
+    constexpr std::size_t kPage = 4096;
+    static_assert(kCapacity % kPage == 0);
+    std::size_t left = kCapacity - static_cast<std::size_t>(to - from);
+    std::size_t at = static_cast<std::size_t>(to % kCapacity);
+    while (left > 0) {
+        const std::size_t n = std::min(left, kPage - at % kPage);
+        unsigned char* bytes = ring + at;
+        if (std::any_of(bytes, bytes + n, [](unsigned char c) { return c != 0; })) {
+            std::memset(bytes, 0, n);
+        }
+        left -= n;
+        at = (at + n) % kCapacity;
+    }
 }
 
 std::string checkHeader(const Header& h, Format format) {
@@ -199,13 +235,13 @@ Recovery recover(const unsigned char* image) {
         case Format::Ungrouped:
             return recoverUngrouped(image);
         case Format::Unknown:
-            return {{}, 0, "not a log of pending writes", 0, false, {}};
+            return {{}, 0, "not a log of pending writes", 0, false, {}, 0};
     }
     const Header& h = headerOf(image);
     if (std::string why = checkHeader(h, Format::Grouped); !why.empty()) {
-        return {{}, 0, why, 0, false, {}};
+        return {{}, 0, why, 0, false, {}, 0};
     }
-    return readGroups(image + kHeaderSize, h.applied, h.published);
+    return readLog(image + kHeaderSize, h.applied, h.published);
 }
 
 Recovery recoverUngrouped(const unsigned char* image) {

@@ -59,10 +59,17 @@ struct Recovery {
     std::size_t dropped = 0;          // writes after the damage, as far as they can be told
     bool droppedExact = true;
     std::vector<std::string> refusedKeys;  // records whose key or value the game never writes
+    std::size_t pastMark = 0;              // writes found after the header's `published`
 };
 
 // The groups in [from, to), up to the first that does not check.
 Recovery readGroups(const unsigned char* ring, std::uint64_t from, std::uint64_t to);
+// What a start replays: the groups from `applied` to `published`, then on past `published`
+// for as long as they check, up to a whole ring.
+Recovery readLog(const unsigned char* ring, std::uint64_t applied, std::uint64_t published);
+// Zeroes the ring outside [from, to), so that no group left from earlier can check at a
+// position the log will reach again. Leaves pages that are zero already untouched.
+void clearOutside(unsigned char* ring, std::uint64_t from, std::uint64_t to);
 // Why a header of `format` cannot be used, or empty when it can.
 std::string checkHeader(const Header& header, Format format);
 // A whole image (header and ring) as `formatOf` names it.

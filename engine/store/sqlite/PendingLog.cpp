@@ -269,19 +269,25 @@ std::vector<StoreEntry> PendingLog::read(const std::string& savePath) {
                      ? recoverOldFormat(image.data(), bootId())
                      : recover(image.data());
     if (!r.refusedKeys.empty()) {
-        logRecovery(path, {{}, 0, {}, 0, true, r.refusedKeys});
+        logRecovery(path, {{}, 0, {}, 0, true, r.refusedKeys, 0});
     }
     return std::move(r.entries);
 }
 
 void PendingLog::recoverMapped() {
     Header& h = header();
-    Recovery r = readGroups(ring(), h.applied, h.published);
+    Recovery r = readLog(ring(), h.applied, h.published);
     logRecovery(mPath, r);
-    if (!r.damage.empty()) {
-        // What follows the last whole group is never read again.
-        storeRelease(h.published, r.end);
+    if (r.pastMark > 0) {
+        logTagged(LogLevel::Info, "store",
+                  "pending writes in %s: %zu found past the last mark (a power cut), replayed",
+                  mPath.c_str(), r.pastMark);
     }
+    // The log goes on from its last whole group, and what lies outside the live groups is
+    // cleared: the positions after a cut are reached again, where a group left from before
+    // would check.
+    storeRelease(h.published, r.end);
+    clearOutside(ring(), h.applied, r.end);
     const std::string boot = bootId();
     const std::string before = bootOf(h);
     if (!r.entries.empty() && !boot.empty() && !before.empty() && before != boot) {
@@ -345,12 +351,17 @@ std::vector<StoreEntry> PendingLog::unapplied(std::uint64_t* end) const {
 }
 
 void PendingLog::markApplied(std::uint64_t end) {
-    // Marked only once the save's file holds the groups, so `applied` may lag behind the
-    // file but never run ahead of it. That is what makes replaying safe after a kill or a
-    // restart: every value is absolute, so a group the file already holds is written again
-    // to no effect, and a start replays, in order, every group after `applied` whose
-    // checksum (over its bytes and its position in the ring) checks, and stops at the first
-    // that does not, whose pages never reached the disk or are from an earlier lap.
+    // The rule that makes replay safe after a kill, a restart or a power cut:
+    // - `applied` is marked only once the save's file holds the groups, so it may lag behind
+    //   the file but never runs ahead of it; every value is absolute, so a group the file
+    //   already holds is written again to no effect;
+    // - the header's `published` may lag behind groups whose pages reached the disk, so a
+    //   start reads on past it while groups check;
+    // - a group checks only at the position it was sealed at (its CRC covers the position),
+    //   so one from an earlier lap never does, and a start clears the ring outside the live
+    //   groups before positions after a cut are used again.
+    // So a start replays, in order, exactly the groups sealed after `applied`, up to the
+    // first that does not check: one whose pages never reached the disk, or damage.
     storeRelease(header().applied, end);
 }
 
