@@ -20,6 +20,7 @@
 #include "engine/store/sqlite/SqliteStore.h"
 #include "hosts/headless/AssetRoot.h"
 #include "hosts/headless/Dump.h"
+#include "hosts/headless/StartHold.h"
 
 namespace host {
 namespace {
@@ -158,6 +159,7 @@ bool Session::prepareEngine(const Options& options, const std::string& assetFold
                      "without saving\n");
         engine::installSettings(nullptr);
     } else {
+        holdBeforeTheSaveOpens();
         engine::installSettings(engine::openSqliteStore(storePath, &storeInUse));
     }
     if (storeInUse) {

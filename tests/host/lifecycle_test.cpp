@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -235,6 +236,32 @@ TEST_F(Lifecycle, NoFrameRunsInTheBackground) {
     EXPECT_NEAR(f.dumps[1]["frame"].get<int>(), 180, 1);  // 3 s of clock were background
     // The battle's clock did not count down in the background either.
     EXPECT_EQ(f.dumps[1]["state"]["mLoading"], true);  // the 5.5 s cover is still up
+}
+
+// An end signal at the start, before the save opens, ends the game as any other end: no
+// killed process and no save left half open. The start waits at that point for the test.
+TEST_F(Lifecycle, AnEndSignalBeforeTheSaveOpensEndsTheGameNormally) {
+    store(300, 80);
+    int hold[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, hold), 0);
+    ASSERT_EQ(fcntl(hold[1], F_SETFD, 0), 0);  // the child's end is inherited
+    setenv("TAVENOR_TEST_HOLD_FD", std::to_string(hold[1]).c_str(), 1);
+    Child c = spawn(dir, {"--run-for", "60", "--dump-at", "end"});
+    unsetenv("TAVENOR_TEST_HOLD_FD");
+    close(hold[1]);
+    ASSERT_GT(c.pid, 0);
+    char byte = 0;
+    const bool held = read(hold[0], &byte, 1) == 1;
+    // Pending before the start goes on, so it is handled before the save opens.
+    ::kill(c.pid, SIGTERM);
+    send(hold[0], &byte, 1, MSG_NOSIGNAL);
+    close(hold[0]);
+    Finished f = wait(c);
+    ASSERT_TRUE(held) << "the start never reached its hold: " << readAll(dir / "err.txt");
+    EXPECT_TRUE(endedNormally(f)) << f.status << readAll(dir / "err.txt");
+    ASSERT_EQ(f.dumps.size(), 1u);
+    EXPECT_EQ(f.dumps[0]["frame"], 0) << "it ended before its first frame";
+    EXPECT_EQ(value(reopen(), "GameGold"), 300);
 }
 
 // The termination signals end the game through the director: the battle leaves the stage
