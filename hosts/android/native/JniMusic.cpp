@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "hosts/android/native/JniMusic.h"
 
+#include <unordered_map>
+
 #include "engine/base/Log.h"
 
 namespace android_host {
@@ -60,12 +62,36 @@ jobject make(JNIEnv* env, const char* cls, const char* sig, Args... args) {
     return threw(env) ? nullptr : out;
 }
 
+// A new object of the class `c` (a local reference) by its constructor of signature `sig`.
+template <typename... Args>
+jobject makeOf(JNIEnv* env, jclass c, const char* sig, Args... args) {
+    jmethodID ctor = env->GetMethodID(c, "<init>", sig);
+    jobject out = ctor && !threw(env) ? env->NewObject(c, ctor, args...) : nullptr;
+    return threw(env) ? nullptr : out;
+}
+
 // The platform's numbers (android.media.AudioAttributes, AudioManager).
 constexpr jint kUsageGame = 14;
 constexpr jint kContentTypeMusic = 2;
 constexpr jint kStreamMusic = 3;
 constexpr jint kFocusGain = 1;
 constexpr int kApiFocusRequest = 26;
+
+// The music each listener speaks for, by its handle. Everything runs on the activity's
+// thread (the listener is called on the looper of the thread that made the AudioManager), so
+// no lock; a change posted before a music went finds nothing.
+std::unordered_map<jlong, JniMusic*>& live() {
+    static std::unordered_map<jlong, JniMusic*> all;
+    return all;
+}
+
+// org.tavenor.game.AudioFocusListener.focusChanged(long handle, int change)
+void JNICALL focusChangedNative(JNIEnv*, jclass, jlong handle, jint change) {
+    auto it = live().find(handle);
+    if (it != live().end()) {
+        it->second->focusChanged(change);
+    }
+}
 
 jlong callLong(JNIEnv* env, jobject obj, const char* name) {
     jclass cls = env->GetObjectClass(obj);
@@ -79,6 +105,20 @@ jlong callLong(JNIEnv* env, jobject obj, const char* name) {
 }
 
 }  // namespace
+
+JniMusic::JniMusic(ANativeActivity* activity) : mActivity(activity) {
+    static jlong last = 0;
+    mHandle = ++last;
+    live()[mHandle] = this;
+}
+
+JniMusic::~JniMusic() {
+    stop();
+    live().erase(mHandle);
+    if (mListener) {
+        mActivity->env->DeleteGlobalRef(mListener);
+    }
+}
 
 bool JniMusic::play(const std::string& asset, bool loop, std::string& error) {
     stop();
@@ -151,7 +191,7 @@ void JniMusic::pause() {
         return;
     }
     mPaused = true;
-    callVoid(mActivity->env, mPlayer, "pause", "()V");
+    callVoid(mActivity->env, mPlayer, "pause", "()V");  // harmless when the focus paused it
     abandonFocus();
 }
 
@@ -162,6 +202,54 @@ void JniMusic::resume() {
     mPaused = false;
     requestFocus();
     callVoid(mActivity->env, mPlayer, "start", "()V");
+}
+
+void JniMusic::focusChanged(int change) {
+    // AUDIOFOCUS_LOSS, _LOSS_TRANSIENT and _LOSS_TRANSIENT_CAN_DUCK are below 0, the gains
+    // above. From API 26 on the system ducks by itself and tells no _CAN_DUCK.
+    const bool lost = change < 0;
+    engine::logTagged(engine::LogLevel::Info, "audio", "audio focus %s (%d)",
+                      lost ? "lost" : "gained", change);
+    if (change == 0 || lost == mFocusLost) {
+        return;
+    }
+    mFocusLost = lost;
+    if (mPlayer && !mPaused) {  // away, the return to the front starts it
+        callVoid(mActivity->env, mPlayer, lost ? "pause" : "start", "()V");
+    }
+}
+
+jobject JniMusic::listener(JNIEnv* env) {
+    if (mListenerTried) {
+        return mListener;
+    }
+    mListenerTried = true;
+    if (env->PushLocalFrame(8) != 0) {
+        threw(env);
+        return nullptr;
+    }
+    // FindClass here would search the loader of the framework's NativeActivity, which does
+    // not see the package's classes: the activity's own loader does.
+    jobject loader =
+        callObject(env, mActivity->clazz, "getClassLoader", "()Ljava/lang/ClassLoader;");
+    jstring name = env->NewStringUTF("org.tavenor.game.AudioFocusListener");
+    auto cls = static_cast<jclass>(
+        loader ? callObject(env, loader, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;", name)
+               : nullptr);
+    JNINativeMethod native = {const_cast<char*>("focusChanged"), const_cast<char*>("(JI)V"),
+                              reinterpret_cast<void*>(focusChangedNative)};
+    if (cls && env->RegisterNatives(cls, &native, 1) == 0) {
+        if (jobject made = makeOf(env, cls, "(J)V", mHandle)) {
+            mListener = env->NewGlobalRef(made);
+        }
+    }
+    threw(env);
+    if (!mListener) {
+        engine::logTagged(engine::LogLevel::Warn, "audio",
+                          "no audio focus listener: the music plays on under other apps");
+    }
+    env->PopLocalFrame(nullptr);
+    return mListener;
 }
 
 jobject JniMusic::gameAttributes(JNIEnv* env) {
@@ -196,6 +284,12 @@ void JniMusic::requestFocus() {
                                            "Landroid/media/AudioFocusRequest$Builder;",
                                            attributes)
                               : nullptr;
+        if (request && listener(env)) {
+            request = callObject(env, builder, "setOnAudioFocusChangeListener",
+                                 "(Landroid/media/AudioManager$OnAudioFocusChangeListener;)"
+                                 "Landroid/media/AudioFocusRequest$Builder;",
+                                 mListener);
+        }
         request = request ? callObject(env, builder, "build", "()Landroid/media/AudioFocusRequest;")
                           : nullptr;
         if (request) {
@@ -209,12 +303,13 @@ void JniMusic::requestFocus() {
             env->GetMethodID(cls, "requestAudioFocus",
                              "(Landroid/media/AudioManager$OnAudioFocusChangeListener;II)I");
         if (m && !threw(env)) {
-            granted = env->CallIntMethod(audio, m, static_cast<jobject>(nullptr), kStreamMusic,
-                                         kFocusGain);
+            jobject l = listener(env);
+            granted = env->CallIntMethod(audio, m, l, kStreamMusic, kFocusGain);
             threw(env);
         }
     }
     mHasFocus = true;  // given back even when refused: a refusal holds nothing but is harmless
+    mFocusLost = false;
     if (granted != 1) {
         engine::logTagged(engine::LogLevel::Warn, "audio", "the audio focus was not granted (%d)",
                           static_cast<int>(granted));
@@ -240,7 +335,7 @@ void JniMusic::abandonFocus() {
                 mFocusRequest);
     } else if (audio) {
         callInt(env, audio, "abandonAudioFocus",
-                "(Landroid/media/AudioManager$OnAudioFocusChangeListener;)I", nullptr);
+                "(Landroid/media/AudioManager$OnAudioFocusChangeListener;)I", mListener);
     }
     if (mFocusRequest) {
         env->DeleteGlobalRef(mFocusRequest);

@@ -114,7 +114,9 @@ TEST_F(Glue, TheMusicHoldsTheAudioFocusWhileInFront) {
         EXPECT_EQ(journalCount(".setUsage(14)"), attributes);       // USAGE_GAME
         EXPECT_EQ(journalCount(".setContentType(2)"), attributes);  // CONTENT_TYPE_MUSIC
         if (sdk < 26) {
-            EXPECT_EQ(journalCount(".requestAudioFocus(null,3,1)"), 1);  // STREAM_MUSIC, GAIN
+            // The listener, STREAM_MUSIC, GAIN.
+            EXPECT_EQ(journalCount(".requestAudioFocus(AudioFocusListener#"), 1);
+            EXPECT_EQ(journalCount(",3,1)"), 1);
         }
         auto lines = ndk_double::journal().lines();
         auto request = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "tests/android/ndk_double/JniDouble.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "tests/android/ndk_double/NdkDouble.h"
 
@@ -66,6 +69,7 @@ JniDouble::JniDouble(std::string assetRoot) : mAssetRoot(std::move(assetRoot)) {
     fillTable();
     mEnv.env.functions = &mTable;
     mEnv.owner = this;
+    readAppClasses(TAVENOR_APP_CLASSES);
 
     const std::string activity = "android/app/NativeActivity";
     const std::string player = "android/media/MediaPlayer";
@@ -81,10 +85,32 @@ JniDouble::JniDouble(std::string assetRoot) : mAssetRoot(std::move(assetRoot)) {
             return ofObject(jni.make(cls));
         };
     };
-    auto granted = [](JniDouble&, ObjectDouble*, const std::vector<jvalue>&) {
+    const std::string listenerType = "Landroid/media/AudioManager$OnAudioFocusChangeListener;";
+    // The focus is held by the last request granted, with the listener it named.
+    auto holds = [](JniDouble& jni, ObjectDouble* listener) {
+        jni.mFocusListener = listener;
+        jni.mFocusHeld = true;
         return ofInt(1);  // AUDIOFOCUS_REQUEST_GRANTED
     };
+    auto givesBack = [](JniDouble& jni, ObjectDouble* listener) {
+        if (jni.mFocusHeld && jni.mFocusListener == listener) {
+            jni.mFocusHeld = false;
+        }
+        return ofInt(1);
+    };
     mMethods = {
+        {activity, "getClassLoader", "()Ljava/lang/ClassLoader;", false,
+         makes("java/lang/ClassLoader")},
+        {"java/lang/ClassLoader", "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;", false,
+         [](JniDouble& jni, ObjectDouble*, const std::vector<jvalue>& a) {
+             std::string name = jni.object(a[0].l)->text;
+             std::replace(name.begin(), name.end(), '.', '/');
+             if (!jni.mHasCode || !jni.appClass(name)) {
+                 jni.mPending = true;  // ClassNotFoundException
+                 return ofObject(nullptr);
+             }
+             return ofObject(jni.make("java/lang/Class", name));
+         }},
         {activity, "getAssets", "()Landroid/content/res/AssetManager;", false,
          makes("android/content/res/AssetManager")},
         {activity, "getSystemService", "(Ljava/lang/String;)Ljava/lang/Object;", false,
@@ -162,15 +188,35 @@ JniDouble::JniDouble(std::string assetRoot) : mAssetRoot(std::move(assetRoot)) {
         {focusBuilder, "<init>", "(I)V", false, nothing},
         {focusBuilder, "setAudioAttributes",
          "(Landroid/media/AudioAttributes;)Landroid/media/AudioFocusRequest$Builder;", false, self},
+        {focusBuilder, "setOnAudioFocusChangeListener",
+         "(" + listenerType + ")Landroid/media/AudioFocusRequest$Builder;", false,
+         [](JniDouble& jni, ObjectDouble* o, const std::vector<jvalue>& a) {
+             o->listener = jni.object(a[0].l);
+             return ofObject(reinterpret_cast<jobject>(o));
+         }},
         {focusBuilder, "build", "()Landroid/media/AudioFocusRequest;", false,
-         makes("android/media/AudioFocusRequest")},
-        {audio, "requestAudioFocus", "(Landroid/media/AudioFocusRequest;)I", false, granted},
-        {audio, "abandonAudioFocusRequest", "(Landroid/media/AudioFocusRequest;)I", false, granted},
+         [](JniDouble& jni, ObjectDouble* o, const std::vector<jvalue>&) {
+             jobject request = jni.make("android/media/AudioFocusRequest");
+             jni.object(request)->listener = o->listener;
+             return ofObject(request);
+         }},
+        {audio, "requestAudioFocus", "(Landroid/media/AudioFocusRequest;)I", false,
+         [holds](JniDouble& jni, ObjectDouble*, const std::vector<jvalue>& a) {
+             return holds(jni, jni.object(a[0].l)->listener);
+         }},
+        {audio, "abandonAudioFocusRequest", "(Landroid/media/AudioFocusRequest;)I", false,
+         [givesBack](JniDouble& jni, ObjectDouble*, const std::vector<jvalue>& a) {
+             return givesBack(jni, jni.object(a[0].l)->listener);
+         }},
         // Before API 26.
-        {audio, "requestAudioFocus", "(Landroid/media/AudioManager$OnAudioFocusChangeListener;II)I",
-         false, granted},
-        {audio, "abandonAudioFocus", "(Landroid/media/AudioManager$OnAudioFocusChangeListener;)I",
-         false, granted},
+        {audio, "requestAudioFocus", "(" + listenerType + "II)I", false,
+         [holds](JniDouble& jni, ObjectDouble*, const std::vector<jvalue>& a) {
+             return holds(jni, jni.object(a[0].l));
+         }},
+        {audio, "abandonAudioFocus", "(" + listenerType + ")I", false,
+         [givesBack](JniDouble& jni, ObjectDouble*, const std::vector<jvalue>& a) {
+             return givesBack(jni, jni.object(a[0].l));
+         }},
         {"android/widget/Toast", "makeText",
          "(Landroid/content/Context;Ljava/lang/CharSequence;I)Landroid/widget/Toast;", true,
          [](JniDouble& jni, ObjectDouble*, const std::vector<jvalue>& a) {
@@ -178,6 +224,98 @@ JniDouble::JniDouble(std::string assetRoot) : mAssetRoot(std::move(assetRoot)) {
          }},
         {"android/widget/Toast", "show", "()V", false, nothing},
     };
+    // The package's constructors keep their argument, as the listener's does.
+    for (const AppClassDouble& c : mAppClasses) {
+        for (const auto& m : c.methods) {
+            if (m.name == "<init>") {
+                mMethods.push_back({c.name, m.name, m.sig, false,
+                                    [](JniDouble&, ObjectDouble* o, const std::vector<jvalue>& a) {
+                                        o->handle = a.empty() ? 0 : a[0].j;
+                                        return none();
+                                    }});
+            }
+        }
+    }
+}
+
+// The classes as smali declares them: ".class ... Lname;", ".implements Lname;", and
+// ".method flags... name(sig)ret".
+void JniDouble::readAppClasses(const std::string& folder) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".smali") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        AppClassDouble c;
+        std::string line;
+        auto typeName = [](const std::string& word) { return word.substr(1, word.size() - 2); };
+        while (std::getline(in, line)) {
+            std::istringstream words(line);
+            std::vector<std::string> w;
+            for (std::string word; words >> word;) {
+                w.push_back(word);
+            }
+            if (w.size() >= 2 && w[0] == ".class") {
+                c.name = typeName(w.back());
+            } else if (w.size() == 2 && w[0] == ".implements") {
+                c.interfaces.push_back(typeName(w[1]));
+            } else if (w.size() >= 2 && w[0] == ".method") {
+                const std::string& last = w.back();
+                size_t open = last.find('(');
+                AppClassDouble::Method m{last.substr(0, open), last.substr(open), false, false};
+                for (size_t i = 1; i + 1 < w.size(); ++i) {
+                    m.isStatic |= w[i] == "static";
+                    m.isNative |= w[i] == "native";
+                }
+                c.methods.push_back(m);
+            }
+        }
+        mAppClasses.push_back(std::move(c));
+    }
+}
+
+const AppClassDouble* JniDouble::appClass(const std::string& name) const {
+    for (const AppClassDouble& c : mAppClasses) {
+        if (c.name == name) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+jint JniDouble::registerNatives(jclass cls, const JNINativeMethod* methods, jint count) {
+    const std::string name = object(cls)->text;
+    const AppClassDouble* c = appClass(name);
+    for (jint i = 0; i < count; ++i) {
+        std::string line =
+            "RegisterNatives " + shortName(name) + "." + methods[i].name + methods[i].signature;
+        bool declared = false;
+        for (const auto& m : c ? c->methods : std::vector<AppClassDouble::Method>{}) {
+            declared |= m.isNative && m.name == methods[i].name && m.sig == methods[i].signature;
+        }
+        if (!declared) {
+            journal().add(line + ": no such native method");
+            mPending = true;  // NoSuchMethodError
+            return JNI_ERR;
+        }
+        journal().add(line);
+        mNatives[name + "." + methods[i].name + methods[i].signature] = methods[i];
+    }
+    return JNI_OK;
+}
+
+void JniDouble::changeAudioFocus(jint change) {
+    ObjectDouble* l = mFocusListener;
+    journal().add("onAudioFocusChange(" + std::to_string(change) + ")");
+    // AudioFocusListener.onAudioFocusChange(change): focusChanged(handle, change).
+    auto it = l ? mNatives.find(l->cls + ".focusChanged(JI)V") : mNatives.end();
+    if (it == mNatives.end()) {
+        journal().add("no listener took it");
+        return;
+    }
+    using Native = void (*)(JNIEnv*, jclass, jlong, jint);
+    jclass cls = static_cast<jclass>(make("java/lang/Class", l->cls));
+    reinterpret_cast<Native>(it->second.fnPtr)(env(), cls, l->handle, change);
 }
 
 jobject JniDouble::make(const std::string& cls, std::string text) {
@@ -346,6 +484,9 @@ void JniDouble::fillTable() {
         return o;
     };
     t.DeleteGlobalRef = [](JNIEnv* env, jobject) { --of(env).mGlobalRefs; };
+    t.RegisterNatives = [](JNIEnv* env, jclass cls, const JNINativeMethod* methods, jint n) {
+        return of(env).registerNatives(cls, methods, n);
+    };
 }
 
 }  // namespace ndk_double
