@@ -57,12 +57,12 @@ void AndroidHost::lowMemory() {
     if (!mRenderer) {
         return;
     }
-    engine::gl::TextureCache& textures = mRenderer->textures();
-    int pictures = textures.pictures(), pages = textures.pictureTextures();
-    textures.release(textures.frame());
+    auto freed = mRenderer->textures().freeRebuildable();
     engine::logTagged(engine::LogLevel::Info, "main",
-                      "low memory: freed %d pictures not on screen and %d textures",
-                      pictures - textures.pictures(), pages - textures.pictureTextures());
+                      "low memory: freed %d pictures not on screen, %d decoded ahead, %d lines "
+                      "of text; %zu KiB of textures, %zu KiB of pixels",
+                      freed.pictures, freed.decoded, freed.textLines, freed.textureBytes / 1024,
+                      freed.decodedBytes / 1024);
 }
 
 void AndroidHost::fail(std::string message) {

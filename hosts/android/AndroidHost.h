@@ -38,7 +38,8 @@ class AndroidHost {
     // The window's buffer size as the window tells it; without it (a pbuffer) the surface's.
     void setWindowSize(int width, int height);
     // The system is short of memory: drops what is rebuilt when needed (pictures not on
-    // screen, with the atlas pages they alone held) and logs what went.
+    // screen, with the atlas pages they alone held, pictures decoded ahead, the lines of
+    // text) and logs what went.
     void lowMemory();
     // Told each time the game comes to the front (true) or goes away (false).
     void setFrontListener(std::function<void(bool inFront)> listener) {

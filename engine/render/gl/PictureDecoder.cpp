@@ -121,6 +121,18 @@ std::optional<std::pair<std::string, DecodedPicture>> PictureDecoder::takeAnyFin
     return out;
 }
 
+std::pair<int, std::size_t> PictureDecoder::dropFinished() {
+    std::lock_guard lock(mMutex);
+    std::pair<int, std::size_t> dropped{static_cast<int>(mDone.size()), 0};
+    for (const std::string& path : mDone) {
+        auto it = mJobs.find(path);
+        dropped.second += it->second->pixels.rgba.size();
+        mJobs.erase(it);
+    }
+    mDone.clear();
+    return dropped;
+}
+
 void PictureDecoder::waitIdle() {
     std::unique_lock lock(mMutex);
     mFinished.wait(lock, [&] { return (mQueue.empty() || mPaused) && mBusy == 0; });

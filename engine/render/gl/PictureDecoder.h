@@ -54,6 +54,9 @@ class PictureDecoder {
     // The oldest finished picture of at most `maxPixels`, without waiting; nothing when none
     // has.
     std::optional<std::pair<std::string, DecodedPicture>> takeAnyFinished(std::size_t maxPixels);
+    // Forgets the pictures decoded and not taken yet (a take decodes them again); how many,
+    // and their pixels' bytes.
+    std::pair<int, std::size_t> dropFinished();
 
   private:
     void work();

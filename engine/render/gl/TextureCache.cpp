@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "engine/render/gl/TextRaster.h"
 #include "engine/res/ResourceLog.h"
@@ -70,6 +71,7 @@ bool TextureCache::place(std::vector<Page>& pages, const Pixels& px, Region& out
         out.texture = createTexture(mGl, px.width, px.height, px.rgba.data());
         mUploaded += px.rgba.size() / 4;
         mSingles.push_back(out.texture);
+        mSingleBytes += px.rgba.size();
         out.x = out.y = 0;
         out.texWidth = static_cast<float>(px.width);
         out.texHeight = static_cast<float>(px.height);
@@ -170,11 +172,12 @@ const Region& TextureCache::store(const std::string& path, DecodedPicture decode
     return r;
 }
 
-void TextureCache::release(std::uint64_t since) {
+void TextureCache::release(std::uint64_t since, bool keepAhead) {
     for (auto it = mPictures.begin(); it != mPictures.end();) {
         const Entry& e = it->second;
         // A picture that failed stays: it holds no texture, and its fault is told once.
-        if (e.region.failed || e.drawn >= since || e.placedAt >= since || e.wanted >= since) {
+        if (e.region.failed || e.drawn >= since || e.placedAt >= since ||
+            (keepAhead && e.wanted >= since)) {
             ++it;
             continue;
         }
@@ -186,6 +189,7 @@ void TextureCache::release(std::uint64_t since) {
             single != mSingles.end()) {
             mGl.DeleteTextures(1, &texture);
             mSingles.erase(single);
+            mSingleBytes -= static_cast<std::size_t>(e.region.width) * e.region.height * 4;
         } else if (auto page = std::find_if(mPages.begin(), mPages.end(),
                                             [&](const Page& p) { return p.texture == texture; });
                    page != mPages.end() && --page->pictures == 0) {
@@ -238,6 +242,31 @@ const Region& TextureCache::text(std::string_view text, std::string_view font, i
         r = Region{};
     }
     return r;
+}
+
+std::size_t TextureCache::textureBytes() const {
+    const std::size_t page = static_cast<std::size_t>(mPageSize) * mPageSize * 4;
+    const std::size_t textPage =
+        static_cast<std::size_t>(mTextPageWidth) * (mTextPageWidth / 8) * 4;
+    return mPages.size() * page + mSingleBytes + mTextPages.size() * textPage;
+}
+
+TextureCache::Freed TextureCache::freeRebuildable() {
+    Freed freed;
+    const std::size_t bytes = textureBytes();
+    const int pictures = this->pictures();
+    release(mFrame, false);
+    freed.pictures = pictures - this->pictures();
+    freed.textLines = textLines();
+    mTexts.clear();
+    for (const Page& p : mTextPages) {
+        mGl.DeleteTextures(1, &p.texture);
+    }
+    mTextPages.clear();
+    mTextOverflow = false;
+    freed.textureBytes = bytes - textureBytes();
+    std::tie(freed.decoded, freed.decodedBytes) = mDecoder->dropFinished();
+    return freed;
 }
 
 void TextureCache::beginFrame() {

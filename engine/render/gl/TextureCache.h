@@ -67,8 +67,20 @@ class TextureCache {
     // rest, nor placed, nor named ahead since frame `since` (a new screen's pictures, named
     // while it was built, are placed from its first frame on). A page goes once none of its
     // pictures is left.
-    void release(std::uint64_t since);
+    // `keepAhead` false: the pictures named ahead go too.
+    void release(std::uint64_t since, bool keepAhead = true);
     std::uint64_t frame() const { return mFrame; }
+    // Low memory, between frames: frees what is made again when next needed. The pictures
+    // not drawn at rest this frame (named ahead or not), the pictures decoded ahead and not
+    // placed, and every line of text (the glyphs are drawn again from the font).
+    struct Freed {
+        int pictures = 0;
+        int decoded = 0;
+        int textLines = 0;
+        std::size_t textureBytes = 0;  // of the textures deleted
+        std::size_t decodedBytes = 0;  // of the decoded pixels forgotten
+    };
+    Freed freeRebuildable();
     // While held, nothing is decoded ahead or placed between frames: a transition shows two
     // screens, and the new one's pictures under its cover can wait until the old one's have
     // gone. A picture that shows is still decoded at its draw.
@@ -85,6 +97,9 @@ class TextureCache {
     int pageSize() const { return mPageSize; }
     int pictureTextures() const { return static_cast<int>(mPages.size() + mSingles.size()); }
     int textTextures() const { return static_cast<int>(mTextPages.size()); }
+    int textLines() const { return static_cast<int>(mTexts.size()); }
+    // GPU memory of every texture held.
+    std::size_t textureBytes() const;
     // Pictures placed and kept; pixels uploaded since the last beginFrame.
     int pictures() const { return static_cast<int>(mPictures.size()); }
     std::size_t uploadedThisFrame() const { return mUploaded; }
@@ -111,6 +126,7 @@ class TextureCache {
     std::vector<Page> mPages;
     std::vector<Page> mTextPages;
     std::vector<GLuint> mSingles;
+    std::size_t mSingleBytes = 0;
     std::unordered_map<std::string, Entry> mPictures;
     // Pictures of one colour released with a screen: what it takes to place them again
     // without decoding them (a dim shows on many screens, and a screen-sized one is slow to

@@ -4,6 +4,7 @@
 // in front with the focus.
 #include <cstdio>
 
+#include "hub/StartScene.h"
 #include "tests/android/glue/GlueFixture.h"
 
 namespace glue_test {
@@ -140,18 +141,65 @@ TEST_F(Glue, TheMusicHoldsTheAudioFocusWhileInFront) {
     }
 }
 
-// Low memory drops the pictures not on screen (the title's splash, gone from it) and says
-// so; the screen on show is drawn on from what is kept.
-TEST_F(Glue, LowMemoryDropsThePicturesNotOnScreen) {
-    ActivityDouble& a = launchToMenu();
-    vsyncs(1);
-    a.lowMemory();
-    int pictures = -1;
+// What the last low memory's log line says was freed.
+struct Freed {
+    int pictures = -1, decoded = -1, lines = -1;
+    size_t textureKiB = 0;
+};
+Freed lastFreed() {
+    Freed f;
     for (const auto& l : ndk_double::systemLog()) {
-        std::sscanf(l.text.c_str(), "main: low memory: freed %d pictures", &pictures);
+        std::sscanf(l.text.c_str(),
+                    "main: low memory: freed %d pictures not on screen, %d decoded ahead, %d "
+                    "lines of text; %zu KiB of textures",
+                    &f.pictures, &f.decoded, &f.lines, &f.textureKiB);
     }
-    EXPECT_GT(pictures, 0);
+    return f;
+}
+
+bool hubShown() {
+    auto& d = engine::director();
+    auto* hub = dynamic_cast<StartScene*>(d.getRunningScene());
+    return hub && !d.getTransition() && !hub->mLoading;
+}
+
+// Low memory drops what is made again when needed: the pictures not on screen (the splash,
+// gone from the title's menu) and the lines of text, and says so. The screen on show draws
+// the same from what is kept, its text made again.
+TEST_F(Glue, LowMemoryDropsWhatIsMadeAgain) {
+    ActivityDouble& a = launchToMenu();
+    ndk_double::egl().keepFrames = true;
+    vsyncs(1);
+    const std::vector<uint8_t> still = ndk_double::egl().shown;
+    vsyncs(1);
+    ASSERT_EQ(ndk_double::egl().shown, still) << "the menu does not stand still";
+    a.lowMemory();
+    Freed menu = lastFreed();
+    EXPECT_GT(menu.pictures, 0);
+    EXPECT_GE(menu.decoded, 0);
+    EXPECT_GT(menu.textureKiB, 0u);
     uint64_t before = frames();
+    vsyncs(1);
+    EXPECT_EQ(frames() - before, 1u);
+    EXPECT_TRUE(ndk_double::egl().shown == still) << "the frame after differs";
+    ndk_double::egl().keepFrames = false;
+
+    // The hub draws lines of text (this machine has no system font for them: their lines
+    // are held empty, and made again all the same). Each frame makes again those dropped.
+    a.key(kCentre);
+    for (int i = 0; i < 1200 && !hubShown(); ++i) {
+        vsyncs(1);
+    }
+    ASSERT_TRUE(hubShown());
+    vsyncs(2);
+    a.lowMemory();
+    Freed hub = lastFreed();
+    EXPECT_GT(hub.lines, 0);
+    vsyncs(1);
+    a.lowMemory();  // only what that one frame drew was made again
+    EXPECT_GT(lastFreed().lines, 0);
+    EXPECT_LE(lastFreed().lines, hub.lines);
+    before = frames();
     vsyncs(5);
     EXPECT_EQ(frames() - before, 5u);
     EXPECT_FALSE(a.finishAsked());

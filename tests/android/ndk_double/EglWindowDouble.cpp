@@ -59,6 +59,22 @@ EGLSurface eglCreateWindowSurface(EGLDisplay display, EGLConfig config, EGLNativ
     return eglCreatePbufferSurface(display, config, size);
 }
 
+EGLBoolean eglSwapBuffers(EGLDisplay display, EGLSurface surface) {
+    if (egl().keepFrames) {
+        EGLint w = 0, h = 0;
+        eglQuerySurface(display, surface, EGL_WIDTH, &w);
+        eglQuerySurface(display, surface, EGL_HEIGHT, &h);
+        using ReadPixels = void (*)(int, int, int, int, unsigned, unsigned, void*);
+        static auto read = reinterpret_cast<ReadPixels>(eglGetProcAddress("glReadPixels"));
+        egl().shown.assign(static_cast<size_t>(w) * h * 4, 0);
+        egl().shownWidth = w;
+        egl().shownHeight = h;
+        read(0, 0, w, h, 0x1908 /* GL_RGBA */, 0x1401 /* GL_UNSIGNED_BYTE */, egl().shown.data());
+    }
+    static auto swap = real<EGLBoolean (*)(EGLDisplay, EGLSurface)>("eglSwapBuffers");
+    return swap(display, surface);
+}
+
 EGLBoolean eglMakeCurrent(EGLDisplay display, EGLSurface draw, EGLSurface read,
                           EGLContext context) {
     if (draw == EGL_NO_SURFACE && context != EGL_NO_CONTEXT) {

@@ -114,6 +114,11 @@ struct EglDouble {
     int windowSurfaces = 0;
     // eglMakeCurrent calls that kept a context current without a surface.
     int currentWithoutSurface = 0;
+    // With keepFrames, each swap reads the surface back: what the screen shows, RGBA, rows
+    // bottom first.
+    bool keepFrames = false;
+    std::vector<uint8_t> shown;
+    int shownWidth = 0, shownHeight = 0;
 };
 EglDouble& egl();
 
