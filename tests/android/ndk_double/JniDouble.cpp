@@ -86,6 +86,19 @@ JniDouble::JniDouble(std::string assetRoot) : mAssetRoot(std::move(assetRoot)) {
         };
     };
     const std::string listenerType = "Landroid/media/AudioManager$OnAudioFocusChangeListener;";
+    // A listener must be an object of a class that implements the interface: anything else
+    // fails the call, as the framework's type check does.
+    auto listens = [listenerType](JniDouble& jni, ObjectDouble* listener) {
+        const AppClassDouble* c = listener ? jni.appClass(listener->cls) : nullptr;
+        const std::string type = listenerType.substr(1, listenerType.size() - 2);
+        if (listener && (!c || std::find(c->interfaces.begin(), c->interfaces.end(), type) ==
+                                   c->interfaces.end())) {
+            journal().add("not an OnAudioFocusChangeListener: " + listener->cls);
+            jni.mPending = true;  // ClassCastException
+            return false;
+        }
+        return true;
+    };
     // The focus is held by the last request granted, with the listener it named.
     auto holds = [](JniDouble& jni, ObjectDouble* listener) {
         jni.mFocusListener = listener;
@@ -190,7 +203,10 @@ JniDouble::JniDouble(std::string assetRoot) : mAssetRoot(std::move(assetRoot)) {
          "(Landroid/media/AudioAttributes;)Landroid/media/AudioFocusRequest$Builder;", false, self},
         {focusBuilder, "setOnAudioFocusChangeListener",
          "(" + listenerType + ")Landroid/media/AudioFocusRequest$Builder;", false,
-         [](JniDouble& jni, ObjectDouble* o, const std::vector<jvalue>& a) {
+         [listens](JniDouble& jni, ObjectDouble* o, const std::vector<jvalue>& a) {
+             if (!listens(jni, jni.object(a[0].l))) {
+                 return ofObject(nullptr);
+             }
              o->listener = jni.object(a[0].l);
              return ofObject(reinterpret_cast<jobject>(o));
          }},
@@ -210,8 +226,8 @@ JniDouble::JniDouble(std::string assetRoot) : mAssetRoot(std::move(assetRoot)) {
          }},
         // Before API 26.
         {audio, "requestAudioFocus", "(" + listenerType + "II)I", false,
-         [holds](JniDouble& jni, ObjectDouble*, const std::vector<jvalue>& a) {
-             return holds(jni, jni.object(a[0].l));
+         [holds, listens](JniDouble& jni, ObjectDouble*, const std::vector<jvalue>& a) {
+             return listens(jni, jni.object(a[0].l)) ? holds(jni, jni.object(a[0].l)) : ofInt(0);
          }},
         {audio, "abandonAudioFocus", "(" + listenerType + ")I", false,
          [givesBack](JniDouble& jni, ObjectDouble*, const std::vector<jvalue>& a) {
