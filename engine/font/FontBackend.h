@@ -15,6 +15,9 @@ class FontBackend {
     virtual float lineWidth(std::string_view text, std::string_view font, float size) = 0;
     // Distance between two lines of the font at this size.
     virtual float lineHeight(std::string_view font, float size) = 0;
+    // Starts finding the font a name stands for ahead of its first use, where that search is
+    // slow; the first use then waits for it, if at all.
+    virtual void lookAhead(std::string_view /*font*/) {}
 };
 
 FontBackend& fontBackend();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/res/CsbFile.h"
 
+#include <future>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -418,25 +420,67 @@ std::unordered_map<std::string, std::shared_ptr<const CsbFile>>& csbCache() {
     static std::unordered_map<std::string, std::shared_ptr<const CsbFile>> c;
     return c;
 }
-}  // namespace
 
-std::shared_ptr<const CsbFile> readCsb(const std::string& fileName, std::string& error) {
+struct Parsed {
+    std::shared_ptr<const CsbFile> file;
+    std::string error;
+};
+
+// Files parsed ahead and not yet loaded.
+std::unordered_map<std::string, std::future<Parsed>>& csbAhead() {
+    static std::unordered_map<std::string, std::future<Parsed>> a;
+    return a;
+}
+
+// The text of an editor file through the search paths, or the fault.
+std::optional<std::string> readText(const std::string& fileName, std::string& error) {
     std::string path = files().fullPathFor(fileName);
     if (path.empty()) {
         error = "editor file \"" + fileName + "\": " + FileUtils::notFoundReason(fileName);
-        return nullptr;
+        return std::nullopt;
     }
     auto text = FileUtils::readPath(path);
     if (!text) {
         error = "editor file \"" + fileName + "\": cannot be read";
+    }
+    return text;
+}
+
+Parsed parseText(const std::string& text, const std::string& fileName) {
+    Parsed out;
+    std::string fault;
+    out.file = CsbFile::parse(text, fileName, fault);
+    if (!out.file) {
+        out.error = "editor file \"" + fileName + "\": " + fault;
+    }
+    return out;
+}
+}  // namespace
+
+std::shared_ptr<const CsbFile> readCsb(const std::string& fileName, std::string& error) {
+    auto text = readText(fileName, error);
+    if (!text) {
         return nullptr;
     }
-    std::string fault;
-    auto file = CsbFile::parse(*text, fileName, fault);
-    if (!file) {
-        error = "editor file \"" + fileName + "\": " + fault;
+    Parsed parsed = parseText(*text, fileName);
+    error = std::move(parsed.error);
+    return parsed.file;
+}
+
+void parseCsbAhead(const std::string& fileName) {
+    if (csbCache().contains(fileName) || csbAhead().contains(fileName)) {
+        return;
     }
-    return file;
+    // Files are read here, where the platform is sure to be there; a fault is left to loadCsb.
+    std::string error;
+    auto text = readText(fileName, error);
+    if (!text) {
+        return;
+    }
+    csbAhead().emplace(fileName,
+                       std::async(std::launch::async, [text = std::move(*text), fileName] {
+                           return parseText(text, fileName);
+                       }));
 }
 
 std::shared_ptr<const CsbFile> loadCsb(const std::string& fileName) {
@@ -444,17 +488,23 @@ std::shared_ptr<const CsbFile> loadCsb(const std::string& fileName) {
     if (auto it = c.find(fileName); it != c.end()) {
         return it->second;
     }
-    std::string error;
-    auto file = readCsb(fileName, error);
-    if (!file) {
-        reportResourceError(error);
+    Parsed parsed;
+    if (auto ahead = csbAhead().find(fileName); ahead != csbAhead().end()) {
+        parsed = ahead->second.get();
+        csbAhead().erase(ahead);
+    } else {
+        parsed.file = readCsb(fileName, parsed.error);
+    }
+    if (!parsed.file) {
+        reportResourceError(parsed.error);
         return nullptr;
     }
-    c.emplace(fileName, file);
-    return file;
+    c.emplace(fileName, parsed.file);
+    return parsed.file;
 }
 
 void clearCsbCache() {
+    csbAhead().clear();
     csbCache().clear();
 }
 

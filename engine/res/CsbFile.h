@@ -75,6 +75,9 @@ struct CsbFile {
 std::shared_ptr<const CsbFile> loadCsb(const std::string& fileName);
 // The same without logging or caching.
 std::shared_ptr<const CsbFile> readCsb(const std::string& fileName, std::string& error);
+// Reads an editor file now and parses it on a thread of its own, for a screen still to come:
+// its loadCsb then waits for that parse, if at all, and logs what it would have logged.
+void parseCsbAhead(const std::string& fileName);
 void clearCsbCache();
 
 }  // namespace engine

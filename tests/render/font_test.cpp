@@ -16,6 +16,27 @@ TEST(SdlFont, ArialIsAskedForWithTheChineseLanguage) {
         << font->fileFor("Arial");
 }
 
+TEST(SdlFont, ANameLookedUpAheadResolvesAsOneLookedUpAtItsUse) {
+    auto cold = engine::SdlFont::create();
+    auto ahead = engine::SdlFont::create();
+    ASSERT_NE(cold, nullptr);
+    ASSERT_NE(ahead, nullptr);
+    // A family fontconfig knows, and one it does not (which falls back the same way).
+    for (const char* name : {"Arial", "NoSuchFamilyAnywhere"}) {
+        ahead->lookAhead(name);
+        ahead->lookAhead(name);
+        EXPECT_EQ(ahead->fileFor(name), cold->fileFor(name)) << name;
+        ahead->lookAhead(name);  // already known: nothing starts
+        EXPECT_EQ(ahead->fileFor(name), cold->fileFor(name)) << name;
+    }
+    EXPECT_EQ(ahead->lineWidth("金币 12", "Arial", 30), cold->lineWidth("金币 12", "Arial", 30));
+    // A backend that goes while its lookup runs waits for it.
+    auto gone = engine::SdlFont::create();
+    ASSERT_NE(gone, nullptr);
+    gone->lookAhead("Arial");
+    gone.reset();
+}
+
 TEST(SdlFont, MeasuresAndDrawsChineseText) {
     auto font = engine::SdlFont::create();
     ASSERT_NE(font, nullptr);

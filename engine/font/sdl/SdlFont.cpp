@@ -22,6 +22,13 @@ bool endsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// The game's texts are Chinese.
+constexpr const char* kLanguage = "zh-cn";
+
+bool isFontFile(std::string_view name) {
+    return endsWith(name, ".ttf") || endsWith(name, ".ttc") || endsWith(name, ".otf");
+}
+
 int sizeInPixels(float size) {
     return std::max(1, static_cast<int>(std::lround(size)));
 }
@@ -81,17 +88,30 @@ std::string SdlFont::fileFor(std::string_view font) {
     }
     std::string name(font);
     std::string file;
-    if (endsWith(name, ".ttf") || endsWith(name, ".ttc") || endsWith(name, ".otf")) {
+    if (isFontFile(name)) {
         file = files().fullPathFor(name);
     }
-    if (file.empty()) {
-        file = matchFontFile(name, "zh-cn");
+    if (auto ahead = mAhead.find(name); ahead != mAhead.end()) {
+        file = ahead->second.get();  // never a resource file
+        mAhead.erase(ahead);
+    } else if (file.empty()) {
+        file = matchFontFile(name, kLanguage);
     }
     if (file.empty() && std::filesystem::exists(kFallbackFont)) {
         file = kFallbackFont;
     }
     mFiles.emplace(name, file);
     return file;
+}
+
+void SdlFont::lookAhead(std::string_view font) {
+    // A resource file is found through the search paths, quickly, at its first use.
+    if (isFontFile(font) || mFiles.contains(font) || mAhead.contains(font)) {
+        return;
+    }
+    std::string name(font);
+    mAhead.emplace(
+        name, std::async(std::launch::async, [name] { return matchFontFile(name, kLanguage); }));
 }
 
 TTF_Font* SdlFont::open(std::string_view font, int pixelSize) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ class SdlFont : public FontBackend, public gl::TextRasteriser {
     // Implements FontBackend.
     float lineWidth(std::string_view text, std::string_view font, float size) override;
     float lineHeight(std::string_view font, float size) override;
+    // fontconfig's first match loads the system's font list, 5 to 6 ms here: a name looked
+    // up ahead is matched on a thread of its own.
+    void lookAhead(std::string_view font) override;
     // Implements TextRasteriser.
     bool rasterise(std::string_view text, std::string_view font, int pixelSize,
                    gl::TextImage& out) override;
@@ -38,6 +42,7 @@ class SdlFont : public FontBackend, public gl::TextRasteriser {
     TTF_Font* open(std::string_view font, int pixelSize);
 
     std::map<std::string, std::string, std::less<>> mFiles;
+    std::map<std::string, std::future<std::string>, std::less<>> mAhead;  // being matched
     std::map<std::pair<std::string, int>, TTF_Font*> mOpen;
 };
 
