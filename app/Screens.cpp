@@ -14,6 +14,7 @@ void registerScreens() {
                       []() -> engine::ScenePtr { return GameLoadScene::createScene(); });
     screens::setMaker(screens::Screen::Hub,
                       []() -> engine::ScenePtr { return StartScene::createScene(); });
+    screens::setPreparer(screens::Screen::Hub, [] { StartScene::prepare(); });
     screens::setMaker(screens::Screen::Battle,
                       []() -> engine::ScenePtr { return GameScene::createScene(); });
 }

@@ -10,10 +10,21 @@ namespace screens {
 
 namespace {
 std::array<Maker, 3> gMakers{};
+std::array<Preparer, 3> gPreparers{};
 }  // namespace
 
 void setMaker(Screen screen, Maker maker) {
     gMakers[static_cast<std::size_t>(screen)] = maker;
+}
+
+void setPreparer(Screen screen, Preparer preparer) {
+    gPreparers[static_cast<std::size_t>(screen)] = preparer;
+}
+
+void prepare(Screen screen) {
+    if (Preparer preparer = gPreparers[static_cast<std::size_t>(screen)]) {
+        preparer();
+    }
 }
 
 engine::ScenePtr make(Screen screen) {

@@ -14,6 +14,13 @@ using Maker = engine::ScenePtr (*)();
 // Set by app/ before the first scene runs; a screen without a maker cannot be built.
 void setMaker(Screen screen, Maker maker);
 
+// Set by app/ for a screen whose building has work that can be started ahead of it.
+using Preparer = void (*)();
+void setPreparer(Screen screen, Preparer preparer);
+// Starts that work, from a screen that leads there and has frames to spare; nothing without
+// a preparer.
+void prepare(Screen screen);
+
 // A new scene of that screen (its initialisation runs at once), or null.
 engine::ScenePtr make(Screen screen);
 

@@ -9,9 +9,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
+#include "engine/font/FontBackend.h"
 #include "engine/nodes/EditorNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/res/CsbFile.h"
 #include "hub/HubCases.h"
 #include "panels/HeroLayer.h"
 #include "panels/MainWeaponLayer.h"
@@ -31,6 +33,11 @@ constexpr int kPanelZ = 10;
 constexpr int kCoverZ = 20;
 constexpr int kGoldZ = 1;
 
+constexpr const char* kSignTree = "dapai/dapai.csb";
+constexpr const char* kFigureTree = "kivo/kivo.csb";
+constexpr const char* kBricksTree = "maruk/maruk.csb";
+constexpr const char* kGoldFont = "Arial";
+
 std::shared_ptr<engine::EditorNode> tree(const char* file, float x, float y, bool playing,
                                          bool loop) {
     auto t = editor::makeTree(file, playing ? "D1" : "", loop);
@@ -45,6 +52,16 @@ std::shared_ptr<StartScene> StartScene::createScene() {
 
 std::shared_ptr<StartScene> StartScene::create() {
     return engine::makeNode<StartScene>();
+}
+
+void StartScene::prepare() {
+    for (const char* file : {kSignTree, kFigureTree, kBricksTree}) {
+        engine::parseCsbAhead(file);
+    }
+    for (const hub::CaseLook& look : hub::kCases) {
+        engine::parseCsbAhead(look.door);
+    }
+    engine::fontBackend().lookAhead(kGoldFont);
 }
 
 StartScene::~StartScene() = default;
@@ -81,9 +98,9 @@ bool StartScene::createNodes() {
         mCases[i] = screen::image(i == 0 ? look.phase0 : look.normal, look.centred ? W / 2 : look.x,
                                   look.y);
     }
-    mSign = tree("dapai/dapai.csb", W / 2, H / 2, true, true);
-    mStandingFigure = tree("kivo/kivo.csb", W / 2 - 100, H / 2 - 250, true, true);
-    mBricksNode = tree("maruk/maruk.csb", 200 - W / 2, H / 2, true, true);
+    mSign = tree(kSignTree, W / 2, H / 2, true, true);
+    mStandingFigure = tree(kFigureTree, W / 2 - 100, H / 2 - 250, true, true);
+    mBricksNode = tree(kBricksTree, 200 - W / 2, H / 2, true, true);
     for (int i = 0; i < kCaseCount; ++i) {
         // Only the selected case's door shows and plays; the others wait for a selection.
         mDoors[i] = tree(hub::kCases[i].door, W / 2, H / 2, i == 0, hub::kCases[i].doorLoops);
@@ -105,7 +122,7 @@ bool StartScene::createNodes() {
     // Read from the sofa: a larger number on a light plate with a coin, in the counter's place.
     mGoldPlate = screen::image("startscene/goldplate.png", 1158, 685);
     mGoldLabel =
-        engine::Label::create(std::to_string(save::gold(save::kGoldInHubDisplay)), "Arial", 30);
+        engine::Label::create(std::to_string(save::gold(save::kGoldInHubDisplay)), kGoldFont, 30);
     mGoldLabel->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);
     mGoldLabel->setTextColor({255, 0, 0, 255});
     mGoldLabel->setPosition(1175, 685);

@@ -33,6 +33,9 @@ class StartScene : public engine::Scene, public LoadingHost {
 
     static std::shared_ptr<StartScene> createScene();
     static std::shared_ptr<StartScene> create();
+    // Parses the hub's editor files and finds its font on other threads, so that building
+    // the hub after the title takes a few milliseconds rather than ten.
+    static void prepare();
 
     ~StartScene() override;
     void onEnter() override;

@@ -78,6 +78,7 @@ void LoadMainLayer::loadFinish() {
     }
     mCanClick = true;
     scheduleUpdate();
+    screens::prepare(screens::Screen::Hub);  // Enter leads there
 }
 
 void LoadMainLayer::particleAction() {
