@@ -5,9 +5,13 @@
 // around each switch with the most memory resident until the next one, the frame the
 // battle's exit box opens in, what the memory resident is made of before each key, and the
 // memory resident at the end. With FRAMES_FILE=FILE in the environment it also writes every
-// frame to FILE: game time, ms, ms of the step, scene, MB resident and MB resident at most.
+// frame to FILE: game time, ms, ms of the step, scene, MB resident, MB resident at most and
+// the main thread's CPU ms of the step (the wall time of a step also holds what the other
+// threads on the same cores took from it).
 // Pin it (taskset) on a shared machine. The time to the first title frame is bench_startup's:
 // this program is not the game's binary and starts no sound device.
+
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,11 +43,18 @@ constexpr double kBack = 17;  // as in the script below
 struct Frame {
     double gameTime;
     double ms;
-    double stepMs;  // of which the step, the rest drawing
+    double stepMs;     // of which the step, the rest drawing
+    double stepCpuMs;  // the main thread's CPU time of the step
     std::string scene;
     long peakKb;  // resident at most so far, read after the frame's timing
     long rssKb;   // resident then
 };
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 }  // namespace
 
@@ -73,17 +84,19 @@ int main(int argc, char** argv) {
     size_t nextSample = 0;
     while (run.session.nextFrameTime() < 21) {
         double t0 = bench::nowSeconds();
+        double cpu0 = threadCpuSeconds();
         double at = run.session.nextFrameTime();
         if (!run.session.runFrame()) {
             break;
         }
         double stepped = bench::nowSeconds();
+        double stepCpu = threadCpuSeconds() - cpu0;
         run.draw();
         run.gl.Finish();
         run.window().swap();
         double t1 = bench::nowSeconds();
         auto scene = engine::director().getRunningScene();
-        frames.push_back({at, (t1 - t0) * 1000, (stepped - t0) * 1000,
+        frames.push_back({at, (t1 - t0) * 1000, (stepped - t0) * 1000, stepCpu * 1000,
                           scene ? scene->className() : "none", statusKb("VmHWM:"),
                           statusKb("VmRSS:")});
         if (nextSample < samples.size() && at >= samples[nextSample].at) {
@@ -96,7 +109,7 @@ int main(int argc, char** argv) {
         if (frames[i].scene == frames[i - 1].scene) {
             continue;
         }
-        double worst = 0, worstAt = 0, worstStep = 0;
+        double worst = 0, worstAt = 0, worstStep = 0, longestStep = 0, longestCpu = 0;
         int over = 0;
         // The most resident from the start until the next switch (or the end).
         size_t next = i + 1;
@@ -107,6 +120,9 @@ int main(int argc, char** argv) {
         for (const Frame& f : frames) {
             if (f.gameTime >= frames[i].gameTime - 1.2 && f.gameTime <= frames[i].gameTime + 1.2) {
                 over += f.ms > 33;
+                if (f.stepCpuMs > longestCpu) {
+                    longestStep = f.stepMs, longestCpu = f.stepCpuMs;
+                }
                 if (f.ms > worst) {
                     worst = f.ms, worstAt = f.gameTime, worstStep = f.stepMs;
                 }
@@ -114,9 +130,10 @@ int main(int argc, char** argv) {
         }
         std::printf(
             "switch %s -> %s at %.2f s: worst frame %.1f ms (at %.2f s, %.1f ms of it "
-            "the step), %d over 33 ms; %ld MB resident at most until the next switch\n",
+            "the step), %d over 33 ms; %ld MB resident at most until the next switch; the most "
+            "main-thread CPU of a step %.1f ms (%.1f ms of wall time)\n",
             frames[i - 1].scene.c_str(), frames[i].scene.c_str(), frames[i].gameTime, worst,
-            worstAt, worstStep, over, peakKb / 1024);
+            worstAt, worstStep, over, peakKb / 1024, longestCpu, longestStep);
     }
     // Back at 17 s opens the battle's exit box, a second before the switch back.
     double box = 0;
@@ -136,8 +153,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         for (const Frame& f : frames) {
-            std::fprintf(out, "%.3f %.2f %.2f %s %ld %ld\n", f.gameTime, f.ms, f.stepMs,
-                         f.scene.c_str(), f.rssKb / 1024, f.peakKb / 1024);
+            std::fprintf(out, "%.3f %.2f %.2f %s %ld %ld %.2f\n", f.gameTime, f.ms, f.stepMs,
+                         f.scene.c_str(), f.rssKb / 1024, f.peakKb / 1024, f.stepCpuMs);
         }
         std::fclose(out);
     }
