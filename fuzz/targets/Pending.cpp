@@ -21,10 +21,11 @@ constexpr char kBoot[] = "fuzz";
 
 // What the first byte of an input asks for, so that the fuzzer reaches past each check.
 enum Mode : std::uint8_t {
-    kOldFormat = 1,  // the earlier format's name, or this one's
-    kSealed = 2,     // every group between the positions gets its right checksum
-    kOtherBoot = 4,  // made under another boot than this run's
-    kOwnHeader = 8,  // the capacity and zero word as the input has them
+    kOldFormat = 1,    // the earlier format's name, or this one's
+    kSealed = 2,       // every group between the positions gets its right checksum
+    kOtherBoot = 4,    // made under another boot than this run's
+    kOwnHeader = 8,    // the capacity and zero word as the input has them
+    kSealedPast = 16,  // and the groups after `published`, as a header a power cut left behind
 };
 
 // Gives each group in [from, to), as far as their lengths lead, the checksum it should have.
@@ -67,8 +68,10 @@ int pending(const std::uint8_t* data, std::size_t size) {
             header.zero = 0;
         }
         pending::setBoot(header, (mode & kOtherBoot) ? "another boot" : kBoot);
-        if (mode & kSealed) {
-            sealGroups(bytes.data() + pending::kHeaderSize, header.applied, header.published);
+        if (mode & (kSealed | kSealedPast)) {
+            const std::uint64_t to =
+                (mode & kSealedPast) ? header.applied + pending::kCapacity : header.published;
+            sealGroups(bytes.data() + pending::kHeaderSize, header.applied, to);
         }
         std::ofstream out(save.string() + ".pending", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()),
