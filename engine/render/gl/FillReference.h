@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/gl/GLFunctions.h"
+#include "engine/render/gl/WindowQuad.h"
 
 namespace engine::gl {
 
@@ -23,7 +24,7 @@ class FillReference {
   private:
     const Functions& mGl;
     GLuint mTexture = 0;
-    GLuint mQuad = 0;
+    WindowQuad mQuad{mGl};
     int mWidth = 0, mHeight = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/director/Transition.h"
 #include "engine/render/gl/TextRaster.h"
+#include "engine/render/gl/WindowQuad.h"
 #include "engine/res/ImageInfo.h"
 #include "engine/view/GLView.h"
 
@@ -430,14 +431,7 @@ void GLRenderer::drawPlan(const Plan& plan, size_t firstVertex) {
         }
         // Without a base-vertex draw in ES 2.0 the attributes point at the batch's first quad.
         auto offset = static_cast<std::uintptr_t>((firstVertex + b.firstVertex) * sizeof(Vertex));
-        GLsizei stride = sizeof(Vertex);
-        mGl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-        mGl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                                reinterpret_cast<void*>(offset + 8));
-        mGl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                                reinterpret_cast<void*>(offset + 16));
-        mGl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                                reinterpret_cast<void*>(offset + 20));
+        pointAttributes(mGl, offset);
         mGl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads * 6), GL_UNSIGNED_SHORT,
                          nullptr);
         ++mCounting.drawCalls;
@@ -632,11 +626,7 @@ void GLRenderer::replayQuads(size_t quads) {
     setMapping(0);
     mGl.BindTexture(GL_TEXTURE_2D,
                     mLists[0].plan.batches.empty() ? 0 : mLists[0].plan.batches.front().texture);
-    GLsizei stride = sizeof(Vertex);
-    mGl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    mGl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8));
-    mGl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(16));
-    mGl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(20));
+    pointAttributes(mGl);
     mGl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
     mBound = 0;
 }

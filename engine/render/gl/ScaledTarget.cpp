@@ -25,23 +25,10 @@ ScaledTarget::ScaledTarget(const Functions& gl, bool es) : mGl(gl) {
     if (!mSupported) {
         return;
     }
-    // The whole window in clip space, the texture's bottom row at the bottom.
-    const Vertex quad[4] = {
-        {-1, -1, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0},
-        {1, -1, 1, 0, 255, 255, 255, 255, 0, 0, 0, 0},
-        {-1, 1, 0, 1, 255, 255, 255, 255, 0, 0, 0, 0},
-        {1, 1, 1, 1, 255, 255, 255, 255, 0, 0, 0, 0},
-    };
-    mGl.GenBuffers(1, &mQuad);
-    mGl.BindBuffer(GL_ARRAY_BUFFER, mQuad);
-    mGl.BufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
 }
 
 ScaledTarget::~ScaledTarget() {
     release();
-    if (mQuad) {
-        mGl.DeleteBuffers(1, &mQuad);
-    }
 }
 
 void ScaledTarget::release() {
@@ -91,21 +78,7 @@ void ScaledTarget::unbind() {
 void ScaledTarget::drawToWindow(int windowWidth, int windowHeight, GLint mapLoc, GLuint indices) {
     unbind();
     mGl.Viewport(0, 0, windowWidth, windowHeight);
-    mGl.Disable(GL_SCISSOR_TEST);
-    mGl.Disable(GL_BLEND);
-    mGl.Uniform4f(mapLoc, 1, 1, 0, 0);
-    mGl.BindTexture(GL_TEXTURE_2D, mTexture);
-    mGl.BindBuffer(GL_ARRAY_BUFFER, mQuad);
-    GLsizei stride = sizeof(Vertex);
-    mGl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    mGl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8));
-    mGl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(16));
-    mGl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(20));
-    for (GLuint a = 0; a < 4; ++a) {
-        mGl.EnableVertexAttribArray(a);
-    }
-    mGl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    mGl.DrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    mQuad.draw(mTexture, mapLoc, indices);
 }
 
 }  // namespace engine::gl

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/gl/GLFunctions.h"
+#include "engine/render/gl/WindowQuad.h"
 
 namespace engine::gl {
 
@@ -37,7 +38,7 @@ class ScaledTarget {
     bool mBroken = false;  // the context refused a texture of this size
     GLuint mFramebuffer = 0;
     GLuint mTexture = 0;
-    GLuint mQuad = 0;
+    WindowQuad mQuad{mGl};
     int mWidth = 0, mHeight = 0;
 };
 
