@@ -1,26 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "hosts/android/native/MetaData.h"
 
+#include "hosts/android/native/JniCalls.h"
+
 namespace android_host {
 namespace {
-
-bool threw(JNIEnv* env) {
-    if (!env->ExceptionCheck()) {
-        return false;
-    }
-    env->ExceptionClear();
-    return true;
-}
-
-jobject callObject(JNIEnv* env, jobject obj, const char* name, const char* sig) {
-    jclass cls = env->GetObjectClass(obj);
-    jmethodID m = env->GetMethodID(cls, name, sig);
-    if (!m || threw(env)) {
-        return nullptr;
-    }
-    jobject out = env->CallObjectMethod(obj, m);
-    return threw(env) ? nullptr : out;
-}
 
 constexpr jint kGetMetaData = 0x80;  // PackageManager.GET_META_DATA
 

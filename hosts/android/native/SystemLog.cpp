@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "hosts/android/native/JniCalls.h"
 
 // liblog's writer (android/log.h is not among the platform headers the checks build with).
 extern "C" int __android_log_print(int priority, const char* tag, const char* format, ...);
@@ -24,14 +25,6 @@ int priority(engine::LogLevel level) {
             return 6;
     }
     return 4;
-}
-
-bool threw(JNIEnv* env) {
-    if (!env->ExceptionCheck()) {
-        return false;
-    }
-    env->ExceptionClear();
-    return true;
 }
 
 }  // namespace
