@@ -224,7 +224,9 @@ class Reader {
     }
 
     bool property(const std::string& name, CsbProperty& out) {
-        static const std::unordered_map<std::string, CsbProperty> kNames = {
+        // Never destroyed: a parse ahead may still run on its thread while the statics are
+        // torn down at exit (a game that quits from the title while the hub's files parse).
+        static const auto& kNames = *new const std::unordered_map<std::string, CsbProperty>{
             {"position", CsbProperty::Position},
             {"scale", CsbProperty::Scale},
             {"rotation", CsbProperty::Rotation},
