@@ -106,6 +106,17 @@ engine::gl::Pixels GLTest::draw() {
     return out;
 }
 
+void GLTest::drawFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        engine::director().mainLoop();
+        draw();
+    }
+}
+
+const engine::gl::Region* GLTest::placed(const std::string& file) {
+    return mRenderer->textures().placed(engine::files().fullPathFor(file));
+}
+
 Px pixelAt(const engine::gl::Pixels& p, int x, int y) {
     const std::uint8_t* c = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
     return {c[0], c[1], c[2]};

@@ -29,6 +29,10 @@ class GLTest : public ::testing::Test {
     // Draws the director's scene (or transition) and reads the frame back.
     engine::gl::Pixels draw();
     engine::gl::GLRenderer& renderer() { return *mRenderer; }
+    // Runs the director `n` frames and draws each one.
+    void drawFrames(int n);
+    // Where the renderer placed the picture of this file; null when it is not placed.
+    const engine::gl::Region* placed(const std::string& file);
     desktop::Window& window() { return *mWindow; }
 
     static std::string sFixtures;

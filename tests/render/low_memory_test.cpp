@@ -28,15 +28,6 @@ class LowMemoryTest : public GLTest {
         engine::setPictureWatcher(nullptr);
         GLTest::TearDown();
     }
-    const engine::gl::Region* placed(const std::string& file) {
-        return renderer().textures().placed(engine::files().fullPathFor(file));
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine::director().mainLoop();
-            draw();
-        }
-    }
 };
 
 TEST_F(LowMemoryTest, WhatIsFreedIsMadeAgainAndTheScreenDrawsTheSame) {
@@ -48,14 +39,14 @@ TEST_F(LowMemoryTest, WhatIsFreedIsMadeAgainAndTheScreenDrawsTheSame) {
     text->setPosition(640, 200);
     scene->addChild(text);
     engine::director().runWithScene(scene);
-    frames(2);
+    drawFrames(2);
     const engine::gl::Pixels before = draw();
     engine::gl::TextureCache& tc = renderer().textures();
 
     // Placed ahead of its screen and named for it: not on this one.
     engine::loadPicture("panel.png");
     tc.waitForDecodes();
-    frames(2);
+    drawFrames(2);
     ASSERT_NE(placed("panel.png"), nullptr);
     {
         engine::NamingAhead ahead;
@@ -91,7 +82,7 @@ TEST_F(LowMemoryTest, WhatIsFreedIsMadeAgainAndTheScreenDrawsTheSame) {
     auto bg = engine::Sprite::create("bg.png");
     bg->setPosition(640, 360);
     scene->addChild(bg, -1);
-    frames(1);
+    drawFrames(1);
     ASSERT_NE(placed("bg.png"), nullptr);
     EXPECT_FALSE(placed("bg.png")->failed);
 }

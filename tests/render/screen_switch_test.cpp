@@ -46,26 +46,16 @@ class ScreenSwitchTest : public GLTest {
         }
         return scene;
     }
-    const engine::gl::Region* placed(const std::string& file) {
-        return renderer().textures().placed(engine::files().fullPathFor(file));
-    }
-    // Runs and draws frames.
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine::director().mainLoop();
-            draw();
-        }
-    }
 };
 
 TEST_F(ScreenSwitchTest, APictureNamedAheadIsPlacedBeforeItsFirstDraw) {
     engine::director().runWithScene(sceneOf({"ball.png"}));
-    frames(1);
+    drawFrames(1);
     // The screen about to come names its picture; the frames in between leave time.
     engine::loadPicture("panel.png");
     ASSERT_EQ(placed("panel.png"), nullptr);
     renderer().textures().waitForDecodes();
-    frames(1);
+    drawFrames(1);
     ASSERT_NE(placed("panel.png"), nullptr);
 
     auto next = sceneOf({"panel.png"});
@@ -77,7 +67,7 @@ TEST_F(ScreenSwitchTest, APictureNamedAheadIsPlacedBeforeItsFirstDraw) {
 
 TEST_F(ScreenSwitchTest, UploadsOfPicturesDecodedAheadAreSpreadOverFrames) {
     engine::director().runWithScene(engine::Scene::create());
-    frames(1);
+    drawFrames(1);
     // Five of them are a screen's worth; bg.png alone is one.
     const std::vector<std::string> files = {"bg.png",  "border.png", "panel.png", "ball.png",
                                             "bar.png", "green.png",  "blue.png"};
@@ -89,7 +79,7 @@ TEST_F(ScreenSwitchTest, UploadsOfPicturesDecodedAheadAreSpreadOverFrames) {
     int frameCount = 0;
     std::size_t total = 0;
     while (tc.pictures() < static_cast<int>(files.size()) && frameCount < 20) {
-        frames(1);
+        drawFrames(1);
         ++frameCount;
         EXPECT_LE(tc.uploadedThisFrame(), TextureCache::kUploadPixels) << "frame " << frameCount;
         EXPECT_GT(tc.uploadedThisFrame(), 0u) << "frame " << frameCount;
@@ -104,7 +94,7 @@ TEST_F(ScreenSwitchTest, UploadsOfPicturesDecodedAheadAreSpreadOverFrames) {
 TEST_F(ScreenSwitchTest, WhileATransitionShowsTwoScreensTheNewOnesHiddenPicturesWait) {
     auto& d = engine::director();
     d.runWithScene(sceneOf({"ball.png"}));
-    frames(2);
+    drawFrames(2);
     // The new screen's panel is under its own cover.
     auto next = engine::Scene::create();
     auto under = engine::Sprite::create("panel.png");
@@ -114,18 +104,18 @@ TEST_F(ScreenSwitchTest, WhileATransitionShowsTwoScreensTheNewOnesHiddenPictures
     cover->setPosition(640, 360);
     next->addChild(cover);
     d.replaceScene(engine::TransitionSplitCols::create(0.5, next));
-    frames(2);
+    drawFrames(2);
     ASSERT_NE(d.getTransition(), nullptr);
     renderer().textures().waitForDecodes();
-    frames(2);
+    drawFrames(2);
     EXPECT_NE(placed("bg.png"), nullptr);  // it shows: decoded at its draw
     EXPECT_EQ(placed("panel.png"), nullptr);
     EXPECT_NE(placed("ball.png"), nullptr);
 
-    frames(30);
+    drawFrames(30);
     ASSERT_EQ(d.getTransition(), nullptr);
     renderer().textures().waitForDecodes();
-    frames(1);
+    drawFrames(1);
     EXPECT_NE(placed("panel.png"), nullptr);
     EXPECT_EQ(placed("ball.png"), nullptr);
 }
@@ -133,14 +123,14 @@ TEST_F(ScreenSwitchTest, WhileATransitionShowsTwoScreensTheNewOnesHiddenPictures
 TEST_F(ScreenSwitchTest, APictureNamedAheadForTheNextScreenIsKeptThroughTheSwitch) {
     auto& d = engine::director();
     d.runWithScene(sceneOf({"bg.png", "ball.png"}));
-    frames(3);
+    drawFrames(3);
     // The new screen names the cover of the one after it, which the old one drew.
     d.replaceScene(sceneOf({"blue.png"}));
     {
         engine::NamingAhead ahead;
         engine::loadPicture("ball.png");
     }
-    frames(1);
+    drawFrames(1);
     EXPECT_EQ(placed("bg.png"), nullptr);
     EXPECT_NE(placed("ball.png"), nullptr);
     EXPECT_NE(placed("blue.png"), nullptr);
@@ -160,15 +150,15 @@ TEST_F(ScreenSwitchTest, APictureOfOneColourIsNotDecodedAgainOnceItsScreenIsLeft
     };
     auto& d = engine::director();
     d.runWithScene(dimmed());
-    frames(2);
+    drawFrames(2);
     engine::gl::Pixels first = draw();
     d.replaceScene(sceneOf({"ball.png"}));
-    frames(2);
+    drawFrames(2);
     EXPECT_EQ(placed("wash_kept.png"), nullptr);  // freed with its screen
 
     std::filesystem::remove(copy);
     d.replaceScene(dimmed());
-    frames(2);
+    drawFrames(2);
     engine::gl::Pixels again = draw();
     ASSERT_NE(placed("wash_kept.png"), nullptr);
     EXPECT_FALSE(placed("wash_kept.png")->failed);
@@ -194,14 +184,14 @@ TEST_F(ScreenSwitchTest, TheRoomOfFreedPicturesOnAPageIsFilledAgain) {
     }
     auto& d = engine::director();
     d.runWithScene(sceneOf({big[0], big[1], big[2], big[3], "ball.png"}));
-    frames(2);
+    drawFrames(2);
     ASSERT_EQ(renderer().textures().pictureTextures(), 1) << "the fixture fills one page";
 
     d.replaceScene(sceneOf({"ball.png"}));
-    frames(2);
+    drawFrames(2);
     EXPECT_EQ(placed(big[0]), nullptr);
     d.replaceScene(sceneOf({big[4], big[5], big[6], "ball.png"}));
-    frames(2);
+    drawFrames(2);
     for (int i = 4; i < 7; ++i) {
         ASSERT_NE(placed(big[i]), nullptr);
         EXPECT_EQ(placed(big[i])->texture, placed("ball.png")->texture) << big[i];
@@ -228,23 +218,23 @@ class ReleaseTest : public ScreenSwitchTest, public ::testing::WithParamInterfac
 TEST_P(ReleaseTest, TheOldScreensPicturesGoAndTheSharedOneStays) {
     auto& d = engine::director();
     d.runWithScene(sceneOf({"bg.png", "ball.png", "green.png"}));
-    frames(3);
+    drawFrames(3);
     int textures = renderer().textures().pictureTextures();
     ASSERT_NE(placed("bg.png"), nullptr);  // a texture of its own
 
     auto next = sceneOf({"green.png", "blue.png"});
     if (GetParam().transition) {
         d.replaceScene(engine::TransitionSplitCols::create(0.5, next));
-        frames(10);
+        drawFrames(10);
         ASSERT_NE(d.getTransition(), nullptr);
         // The old scene still shows in the strips.
         EXPECT_NE(placed("bg.png"), nullptr);
         EXPECT_NE(placed("ball.png"), nullptr);
-        frames(40);
+        drawFrames(40);
         ASSERT_EQ(d.getTransition(), nullptr);
     } else {
         d.replaceScene(next);
-        frames(1);
+        drawFrames(1);
     }
     EXPECT_EQ(placed("bg.png"), nullptr);
     EXPECT_EQ(placed("ball.png"), nullptr);

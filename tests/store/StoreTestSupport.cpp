@@ -156,4 +156,13 @@ std::string runUnprivileged(const fs::path& dir, const std::function<std::string
     return result;
 }
 
+bool logged(const LogCapture& log, const std::string& text) {
+    for (const auto& line : log.lines()) {
+        if (line.tag == "store" && line.text.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace storetest

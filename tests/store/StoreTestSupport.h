@@ -47,6 +47,8 @@ class LogCapture {
   private:
     std::vector<LogLine> mLines;
 };
+// Whether the store logged, while `log` lived, a line that holds `text`.
+bool logged(const LogCapture& log, const std::string& text);
 
 std::string readBytes(const std::string& path);
 void writeBytes(const std::string& path, const std::string& bytes);

@@ -17,6 +17,7 @@
 namespace {
 
 using storetest::LogCapture;
+using storetest::logged;
 
 class FailedWriteTest : public testing::Test {
   protected:
@@ -36,15 +37,6 @@ class FailedWriteTest : public testing::Test {
     std::string path = dir.file("save.db");
     storetest::TestDisk disk;
 };
-
-bool logged(const LogCapture& log, const std::string& text) {
-    for (const auto& line : log.lines()) {
-        if (line.tag == "store" && line.text.find(text) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
 
 TEST_F(FailedWriteTest, AWriteTheFileRefusedReachesItOnceTheDiskTakesWrites) {
     {

@@ -21,6 +21,7 @@
 namespace {
 
 using storetest::LogCapture;
+using storetest::logged;
 
 struct Start {
     const char* name;
@@ -91,15 +92,6 @@ class FullDiskTest : public testing::TestWithParam<Start> {
     std::string path = dir.file("save.db");
     storetest::TestDisk disk;
 };
-
-bool logged(const LogCapture& log, const std::string& text) {
-    for (const auto& line : log.lines()) {
-        if (line.tag == "store" && line.text.find(text) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
 
 TEST_P(FullDiskTest, TheWritesWaitInThePendingLogAndReachTheSaveWhenRoomReturns) {
     LogCapture log;

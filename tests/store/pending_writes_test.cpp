@@ -26,6 +26,7 @@
 namespace {
 
 using storetest::LogCapture;
+using storetest::logged;
 
 class PendingWritesTest : public testing::Test {
   protected:
@@ -74,15 +75,6 @@ class PendingWritesTest : public testing::Test {
         engine::StoreValues inFile = engine::sqlite::readStoreValues(path);
         ASSERT_EQ(inFile.get("GameGold", engine::StoreType::Int), 100.0);
         ASSERT_FALSE(inFile.get("GameMission", engine::StoreType::Int));
-    }
-
-    bool logged(const LogCapture& log, const std::string& text) {
-        for (const auto& line : log.lines()) {
-            if (line.tag == "store" && line.text.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
     }
 
     storetest::TempDir dir;
