@@ -78,7 +78,12 @@ TEST(KillTest, EveryReturnedWriteSurvivesAndTheSaveIsNeverDamaged) {
 
         LogCapture log;
         auto store = engine::openSqliteStore(path);
-        ASSERT_TRUE(log.lines().empty()) << "round " << round << ": " << log.lines()[0].text;
+        // Nothing to report but the write in flight, when the kill came between sealing it
+        // and marking it.
+        for (const auto& line : log.lines()) {
+            ASSERT_NE(line.text.find("sealed past the last mark"), std::string::npos)
+                << "round " << round << ": " << line.text;
+        }
         const int gold = store->getInt("GameGold", 0);
         // Every write that returned is there; at most the one in flight is more.
         ASSERT_GE(gold, reported) << "round " << round;

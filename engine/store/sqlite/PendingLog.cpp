@@ -278,10 +278,12 @@ void PendingLog::recoverMapped() {
     Header& h = header();
     Recovery r = readLog(ring(), h.applied, h.published);
     logRecovery(mPath, r);
+    // Groups past the mark were sealed but not yet marked: the run ended between the two (a
+    // kill in the middle of a write), or a power cut kept pages that the mark's page lost.
     if (r.pastMark > 0) {
         logTagged(LogLevel::Info, "store",
-                  "pending writes in %s: %zu found past the last mark (a power cut), replayed",
-                  mPath.c_str(), r.pastMark);
+                  "pending writes in %s: %zu sealed past the last mark, replayed", mPath.c_str(),
+                  r.pastMark);
     }
     // The log goes on from its last whole group, and what lies outside the live groups is
     // cleared: the positions after a cut are reached again, where a group left from before
