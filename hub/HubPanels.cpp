@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "common/Screens.h"
-#include "engine/action/Action.h"
 #include "engine/nodes/Sprite.h"
 #include "hub/StartScene.h"
 
@@ -11,7 +10,6 @@ using panels::PanelId;
 
 namespace {
 constexpr double kBattleTransitionSeconds = 1.0;
-constexpr double kSlideSeconds = 1.0;
 constexpr float kSettleAfterShowSeconds = 0.5f;
 constexpr float kSettleAfterHideSeconds = 0.25f;
 
@@ -28,21 +26,7 @@ constexpr bool StartScene::*kOpenFlags[panels::kPanelCount] = {
     &StartScene::mSkinPanelOpen,
 };
 constexpr bool kParksOthers[panels::kPanelCount] = {false, true, true};
-
-void slide(engine::Node& panel, engine::Vec2 to) {
-    panel.runAction(engine::moveTo(kSlideSeconds, to));
-}
-
-void slide(engine::Node& panel, engine::Vec2 to, std::function<void()> then) {
-    panel.runAction(
-        engine::sequence(engine::moveTo(kSlideSeconds, to), engine::callFunc(std::move(then))));
-}
 }  // namespace
-
-engine::Vec2 StartScene::closedPlace(PanelId panel) const {
-    const panels::PanelPlace& place = panels::kPanelPlaces[panels::index(panel)];
-    return {place.offX * mVisibleSize.width, place.offY * mVisibleSize.height};
-}
 
 int StartScene::openPanelCount() const {
     int open = 0;
@@ -53,13 +37,13 @@ int StartScene::openPanelCount() const {
 }
 
 void StartScene::slidePanelIn(PanelId panel) {
-    slide(*mPanels[panels::index(panel)], {0, 0}, [this, panel] { showLayerFinish(panel); });
+    mSlots.slideIn(panel, [this, panel] { showLayerFinish(panel); });
     if (!kParksOthers[panels::index(panel)]) {
         return;
     }
     for (PanelId other : kPanelIds) {
         if (other != panel) {
-            slide(*mPanels[panels::index(other)], closedPlace(other));
+            mSlots.slideOut(other);
         }
     }
 }
@@ -84,7 +68,7 @@ void StartScene::showLayer(int fromExitBox) {
 
 void StartScene::showLayerFinish(PanelId panel) {
     this->*kOpenFlags[panels::index(panel)] = true;
-    mPanels[panels::index(panel)]->reload();
+    mSlots.get(panel)->reload();
     scheduleOnce([this](float dt) { setLayerMoving(dt); }, kSettleAfterShowSeconds,
                  "setLayerMoving");
 }
@@ -100,13 +84,11 @@ void StartScene::closeOpenPanel() {
         if (!(this->*kOpenFlags[panels::index(id)])) {
             continue;
         }
-        panels::Panel& panel = *mPanels[panels::index(id)];
-        if (panel.closeOwnBox()) {
+        if (!mSlots.back(id, [this, id] { hideLayerFinish(id); })) {
             return;
         }
         mLayerMoving = true;
         this->*kOpenFlags[panels::index(id)] = false;
-        slide(panel, closedPlace(id), [this, id] { hideLayerFinish(id); });
         break;
     }
     mOverlay->setVisible(false);
@@ -120,7 +102,7 @@ bool StartScene::forwardToPanel(keys::Handler handler) {
     if (open == 1) {
         for (PanelId id : kPanelIds) {
             if (this->*kOpenFlags[panels::index(id)]) {
-                keys::dispatch(*mPanels[panels::index(id)], handler);
+                mSlots.forward(id, handler);
             }
         }
     }

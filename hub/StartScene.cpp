@@ -75,6 +75,7 @@ bool StartScene::init() {
 
     // Every other member starts at its declared value: a hub is never set up twice.
     mVisibleSize = engine::director().getVisibleSize();
+    mSlots = panels::PanelSlots(mVisibleSize);
 
     if (!createNodes()) {
         return false;
@@ -114,10 +115,6 @@ bool StartScene::createNodes() {
     if (!mMainWeaponLayer || !mHeroLayer || !mSkinLayer) {
         return false;
     }
-    mPanels = {mMainWeaponLayer, mHeroLayer, mSkinLayer};
-    for (int i = 0; i < panels::kPanelCount; ++i) {
-        mPanels[i]->setPosition(closedPlace(static_cast<panels::PanelId>(i)));
-    }
 
     // Read from the sofa: a larger number on a light plate with a coin, in the counter's place.
     mGoldPlate = screen::image("startscene/goldplate.png", 1158, 685);
@@ -141,9 +138,9 @@ void StartScene::addNodes() {
         addChild(mDoors[i], kDoorZ, i + 1);
     }
     addChild(mOverlay, kOverlayZ);
-    for (int i = 0; i < panels::kPanelCount; ++i) {
-        addChild(mPanels[i], kPanelZ, panels::kPanelPlaces[i].name);
-    }
+    mSlots.add(*this, panels::PanelId::MainWeapon, mMainWeaponLayer, kPanelZ);
+    mSlots.add(*this, panels::PanelId::Hero, mHeroLayer, kPanelZ);
+    mSlots.add(*this, panels::PanelId::Skin, mSkinLayer, kPanelZ);
     auto cover = LoadLayer::create();
     cover->setPosition(0, 0);
     addChild(cover, kCoverZ, "LoadLayer");

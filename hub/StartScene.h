@@ -11,6 +11,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/scene/Scene.h"
 #include "panels/Panel.h"
+#include "panels/PanelSlots.h"
 
 namespace engine {
 class EditorNode;
@@ -114,8 +115,8 @@ class StartScene : public engine::Scene, public LoadingHost {
     std::shared_ptr<MainWeaponLayer> mMainWeaponLayer;
     std::shared_ptr<HeroLayer> mHeroLayer;
     std::shared_ptr<SkinLayer> mSkinLayer;
-    // The same three by panel id.
-    std::array<std::shared_ptr<panels::Panel>, panels::kPanelCount> mPanels;
+    // The same three by panel id, and their slides.
+    panels::PanelSlots mSlots;
 
   private:
     bool createNodes();
@@ -131,7 +132,6 @@ class StartScene : public engine::Scene, public LoadingHost {
     void closeOpenPanel();
     // Slides a panel in; the hero and skin panels also send the others to their closed places.
     void slidePanelIn(panels::PanelId panel);
-    engine::Vec2 closedPlace(panels::PanelId panel) const;
     void startBattle();
     void leaveForTitle();
 };
