@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "battle/GameScene.h"
-#include "common/SaveKeys.h"
 #include "engine/action/Action.h"
 #include "engine/nodes/Sprite.h"
 
@@ -27,10 +26,6 @@ constexpr bool GameScene::*kOpenFlags[panels::kPanelCount] = {
 constexpr bool kChangesHeroes[panels::kPanelCount] = {false, true, true};
 }  // namespace
 
-void GameScene::spendHeldGold(int amount) {
-    mGold -= amount;
-}
-
 std::optional<PanelId> GameScene::openPanelId() const {
     std::optional<PanelId> open;
     int count = 0;
@@ -56,14 +51,13 @@ void GameScene::openPanel(PanelId id) {
         return;
     }
     mPanels[panels::index(id)] = panel;
-    panel->setHost(this);  // upgrades also take the battle's own gold
+    panel->setHost(this);  // the panel pays from the battle's wallet
     panel->setPosition(panelOffPlace(id));
     panel->runAction(engine::sequence(engine::moveTo(kSlideSeconds, {0, 0}),
                                       engine::callFunc([this, id] { showLayerFinish(id); })));
     addChild(panel, kPanelZ, panels::kPanelPlaces[panels::index(id)].name);
     mLayerMoving = true;
-    // The panels spend the stored gold; the battle reads it back after each Enter.
-    save::setGold(mGold);
+    mWallet.lend();
     mOverlay->setVisible(true);
 }
 
@@ -95,6 +89,7 @@ void GameScene::hideLayerFinish(PanelId id) {
     this->*kOpenFlags[panels::index(id)] = false;
     removeChildByName(panels::kPanelPlaces[panels::index(id)].name);
     mPanels[panels::index(id)].reset();
+    mWallet.takeBack();
     mRunning = true;
 }
 
@@ -109,9 +104,8 @@ void GameScene::forwardToPanel(keys::Handler handler) {
     if (handler != keys::Handler::Enter) {
         return;
     }
-    // What the panel changed lives in the store: pick it up.
+    // The heroes the panel changed live in the store: pick them up.
     if (kChangesHeroes[panels::index(*id)]) {
         loadData();
     }
-    mGold = save::gold(save::kGoldElsewhere);
 }

@@ -35,8 +35,8 @@ void GameScene::createSprite() {
     mOverlay->setVisible(false);
     mBg = screen::image("gamescene/gamebg_1.png", W / 2, H / 2);
     mFrame = screen::image("gamescene/gameframe.png", W / 2, H / 2);
-    mGoldLabel = label(std::to_string(mGold), "gameyellownumber.fnt", battle::kGoldCounterAt.x,
-                       battle::kGoldCounterAt.y);
+    mGoldLabel = label(std::to_string(mWallet.gold()), "gameyellownumber.fnt",
+                       battle::kGoldCounterAt.x, battle::kGoldCounterAt.y);
 
     mCannon = editor::makeTree("B/sheji2.csb", "D2", false);  // the rest pose
     mCannonTimeline = editor::timelineOf(mCannon.get());

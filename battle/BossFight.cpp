@@ -110,7 +110,7 @@ void GameScene::bossAttacked(engine::Node* boss, float damage, float critical) {
     coin->setName("GoldNode");
     addChild(coin, 50);
     engine::Node* raw = coin.get();
-    mGoldInFlight += kBossGold;
+    mWallet.coinSent(kBossGold);
     coin->runAction(engine::sequence(engine::moveTo(2.0, battle::kGoldCounterAt),
                                      engine::callFunc([this, raw] { bossGoldFinish(raw); })));
 }
@@ -146,6 +146,5 @@ void GameScene::bossDecreaseHpFinish(engine::Node* label, engine::Node* icon) {
 
 void GameScene::bossGoldFinish(engine::Node* coin) {
     removeChild(coin);
-    mGoldInFlight -= kBossGold;
-    addGold(kBossGold);
+    mWallet.coinLanded(kBossGold);
 }

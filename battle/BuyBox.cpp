@@ -4,7 +4,6 @@
 #include "battle/GameScene.h"
 #include "battle/ShopItems.h"
 #include "common/BuyBox.h"
-#include "common/LackGoldTip.h"
 #include "common/SaveKeys.h"
 #include "engine/action/Action.h"
 #include "engine/nodes/BMLabel.h"
@@ -43,13 +42,10 @@ void GameScene::hideBuyBox() {
 
 bool GameScene::spendGold(int price) {
     mNeedGold = price;
-    if (mGold < price) {
-        LackGoldTip::getInstance()->getTip(this, price, nullptr);
+    if (!mWallet.tryPay(price, *this)) {
         return false;
     }
-    mGold -= price;
-    mGoldLabel->setString(std::to_string(mGold));
-    save::setGold(mGold);
+    mGoldLabel->setString(std::to_string(mWallet.gold()));
     return true;
 }
 

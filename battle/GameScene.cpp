@@ -43,7 +43,7 @@ bool GameScene::init() {
     mVisibleSize = engine::director().getVisibleSize();
     mOrigin = engine::director().getVisibleOrigin();
 
-    mGold = save::gold(save::kGoldAtBattleSetUp);
+    mWallet = Wallet(save::gold(save::kGoldAtBattleSetUp));
     mDurability = save::durability();
     mMission = save::mission();
 
@@ -90,15 +90,8 @@ void GameScene::onExit() {
 void GameScene::saveProgress() {
     engine::StoreBatch batch;
     save::setDurability(mDurability);
-    save::setGold(saturatingAdd(mGold, mGoldInFlight));
+    mWallet.save();
     save::setMission(mMission);
-}
-
-void GameScene::addGold(int amount) {
-    mGold = saturatingAdd(mGold, amount);
-    if (panelAttached()) {
-        save::setGold(saturatingAdd(save::gold(save::kGoldElsewhere), amount));
-    }
 }
 
 void GameScene::loadFinish() {
@@ -143,7 +136,7 @@ engine::NodePtr GameScene::createHeroNode(int hero, int model) const {
 }
 
 void GameScene::update(float) {
-    mGoldLabel->setString(std::to_string(mGold));
+    mGoldLabel->setString(std::to_string(mWallet.gold()));
 
     // The boxes stop the battle, so they blink before the stop below.
     if (!mLoading) {
@@ -174,7 +167,7 @@ void GameScene::update(float) {
     mDurabilityBar->setPercentage(mDurability);
 
     if (mShotCount >= kAutoAttackOfferShots && !mAutoAttacking && !mBuyBoxShown &&
-        mGold >= prices::kAutoAttack) {
+        mWallet.gold() >= prices::kAutoAttack) {
         mBuyType = 1;
         showBuyBox(1, 0);
     }
@@ -232,6 +225,8 @@ void GameScene::dumpState(engine::StateWriter& out) const {
 #define TAVENOR_DUMP_MEMBER(type, name, start) out.put(#name, name);
     TAVENOR_BATTLE_STATE(TAVENOR_DUMP_MEMBER)
 #undef TAVENOR_DUMP_MEMBER
+    out.put("mGold", mWallet.gold());
+    out.put("mGoldInFlight", mWallet.flying());
     out.putList("mExitHeroList", mExitHeroList);
     out.putList("mHeroState", mHeroState);
     nlohmann::json skins = nlohmann::json::array();

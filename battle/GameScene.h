@@ -12,6 +12,7 @@
 #include "common/HeroModels.h"
 #include "common/KeyRouting.h"
 #include "common/LoadingHost.h"
+#include "common/Wallet.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Scene.h"
 #include "panels/Panel.h"
@@ -29,8 +30,6 @@ class GameLoadLayer;
 // The battle's plain members: type, name and value at set-up, listed once for the
 // members, their set-up and the dump.
 #define TAVENOR_BATTLE_STATE(X)         \
-    X(int, mGold, 0)                    \
-    X(int, mGoldInFlight, 0)            \
     X(int, mMission, 0)                 \
     X(float, mDurability, 0)            \
     X(bool, mRunning, true)             \
@@ -185,7 +184,9 @@ class GameScene : public engine::Scene, public LoadingHost, public panels::Panel
     // --- upgrade panels ---
     void showLayerFinish(panels::PanelId id);
     void hideLayerFinish(panels::PanelId id);
-    void spendHeldGold(int amount) override;
+    Wallet& wallet() override { return mWallet; }
+    // The gold on the counter (mGold).
+    int gold() const { return mWallet.gold(); }
 
     // --- repair ---
     void repair();
@@ -201,8 +202,9 @@ class GameScene : public engine::Scene, public LoadingHost, public panels::Panel
 #define TAVENOR_DECLARE_MEMBER(type, name, start) type name = start;
     TAVENOR_BATTLE_STATE(TAVENOR_DECLARE_MEMBER)
 #undef TAVENOR_DECLARE_MEMBER
-    // Gold of the coins still flying to the counter (mGoldInFlight) is the player's since the
-    // kill. The locked heroes the exit box drew from:
+    // The gold (mGold) and the coins still flying to the counter (mGoldInFlight).
+    Wallet mWallet;
+    // The locked heroes the exit box drew from:
     std::vector<int> mExitHeroList;
     std::array<bool, battle::kHeroCount> mHeroState{};
     std::array<std::array<bool, 4>, battle::kHeroCount> mSkinOwned{};
@@ -247,14 +249,8 @@ class GameScene : public engine::Scene, public LoadingHost, public panels::Panel
     // Leaves for the hub, or starts this mission again in a new battle.
     void leaveForHub();
     void restartBattle();
-    // Spends gold on a purchase, or shows the not-enough-gold tip; true when paid.
+    // Pays for a shop item or shows the not-enough-gold tip; true when paid.
     bool spendGold(int price);
-    // A coin has landed. While a panel is attached the panel spends the stored gold, so the
-    // coin goes there too: the re-read after the panel's Enter keeps it.
-    void addGold(int amount);
-    bool panelAttached() const {
-        return mPanels[0] || mPanels[1] || mPanels[2];
-    }
     void setTimeLeft(int seconds);
     // Starts a repair message's 1 s rise; its end removes that message.
     void riseRepairTip(engine::NodePtr tip);

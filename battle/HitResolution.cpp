@@ -87,7 +87,7 @@ void GameScene::monsterDecreaseHpStart(engine::Node* monster) {
     coin->setPosition(at);
     addChild(coin, 10);
     engine::Node* coinRaw = coin.get();
-    mGoldInFlight += kMonsterGold;
+    mWallet.coinSent(kMonsterGold);
     coin->runAction(
         engine::sequence(engine::moveTo(kCoinSeconds, battle::kGoldCounterAt),
                          engine::callFunc([this, coinRaw] { goldFinish(coinRaw, kMonsterGold); })));
@@ -113,6 +113,5 @@ void GameScene::monsterDecreaseHpFinish(engine::Node* label, engine::Node* monst
 
 void GameScene::goldFinish(engine::Node* coin, int amount) {
     removeChild(coin);
-    mGoldInFlight -= amount;
-    addGold(amount);
+    mWallet.coinLanded(amount);
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/GameScene.h"
-#include "common/LackGoldTip.h"
 #include "common/SaveKeys.h"
 #include "engine/action/Action.h"
 #include "engine/nodes/BMLabel.h"
@@ -25,24 +24,19 @@ int repairPrice(float durability) {
 void GameScene::repair() {
     mRepairing = true;
     mNeedGold = repairPrice(mDurability);
-    if (mGold >= mNeedGold) {
-        mGold -= mNeedGold;
+    // The price and the repaired cannon are stored together.
+    engine::StoreBatch batch;
+    if (mWallet.tryPay(mNeedGold, *this)) {
         repairSuccess();
     } else {
-        LackGoldTip::getInstance()->getTip(this, mNeedGold, nullptr);
         mRepairing = false;
     }
 }
 
 void GameScene::repairSuccess() {
     mDurability = 100;
-    mGoldLabel->setString(std::to_string(mGold));
-    {
-        // The price and the repaired cannon are stored together.
-        engine::StoreBatch batch;
-        save::setGold(mGold);
-        save::setDurability(mDurability);
-    }
+    mGoldLabel->setString(std::to_string(mWallet.gold()));
+    save::setDurability(mDurability);
     // Always a new label: an earlier message still rising may be the repair-needed picture.
     auto label = engine::Label::create("修理成功", "Arial", 40);
     label->setTextColor({0, 255, 0, 255});

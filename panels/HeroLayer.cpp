@@ -2,7 +2,6 @@
 #include "panels/HeroLayer.h"
 
 #include "common/Blink.h"
-#include "common/LackGoldTip.h"
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
 #include "engine/nodes/BMLabel.h"
@@ -227,7 +226,10 @@ void HeroLayer::clickEnter() {
     if (mBuyBoxShown) {
         if (mBuyCursor == 1) {
             hideBuyBox();
-        } else if (payUnlock()) {
+            return;
+        }
+        mNeedGold = roster::kUnlockPrice;
+        if (tryPay(mNeedGold)) {
             paySuccess();
         }
         return;
@@ -239,10 +241,11 @@ void HeroLayer::clickEnter() {
     }
     if (maxLevel()) {
         showMaxLevelTip();
-    } else if (enoughGold()) {
+        return;
+    }
+    mNeedGold = roster::levelPrice(mWeaponLevel[mSelectHero][mSelectRow - 1]);
+    if (tryPay(mNeedGold)) {
         clickUpLevel();
-    } else {
-        LackGoldTip::getInstance()->getTip(this, mNeedGold, nullptr);
     }
 }
 

@@ -47,10 +47,7 @@ class HeroLayer : public panels::BuyBoxPanel {
     void showWeapondsData();
     void showWeapondsType();
     bool maxLevel() const;
-    bool enoughGold();
     void clickUpLevel();
-    // Pays for the shown hero with gold; true when it was paid and unlocked.
-    bool payUnlock();
 
     // --- screen ---
     void showHeroIcon();

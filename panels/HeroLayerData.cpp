@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The hero panel's roster data: loading and saving the flags and levels, what the rows show
-// for the shown hero, and the gold rules of upgrades and unlocks.
-#include "common/LackGoldTip.h"
+// for the shown hero, and the top level of a weapon.
 #include "common/SaveKeys.h"
 #include "engine/nodes/BMLabel.h"
 #include "engine/nodes/Sprite.h"
@@ -67,33 +66,9 @@ bool HeroLayer::maxLevel() const {
     return roster::isTopLevel(mWeaponLevel[mSelectHero][mSelectRow - 1]);
 }
 
-bool HeroLayer::enoughGold() {
-    const int gold = save::gold(save::kGoldElsewhere);
-    mNeedGold = roster::levelPrice(mWeaponLevel[mSelectHero][mSelectRow - 1]);
-    if (gold < mNeedGold) {
-        return false;
-    }
-    save::setGold(gold - mNeedGold);
-    if (host()) {
-        host()->spendHeldGold(mNeedGold);
-    }
-    return true;
-}
-
 void HeroLayer::clickUpLevel() {
     ++mWeaponLevel[mSelectHero][mSelectRow - 1];
     showWeapondsData();
     saveData();
     loadData();
-}
-
-bool HeroLayer::payUnlock() {
-    mNeedGold = roster::kUnlockPrice;
-    const int gold = save::gold(save::kGoldElsewhere);
-    if (gold < mNeedGold) {
-        LackGoldTip::getInstance()->getTip(this, mNeedGold, nullptr);
-        return false;
-    }
-    save::setGold(gold - mNeedGold);
-    return true;
 }

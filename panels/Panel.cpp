@@ -20,6 +20,14 @@ constexpr std::shared_ptr<Panel> (*kMakers[kPanelCount])() = {
 };
 }  // namespace
 
+bool Panel::tryPay(int price, std::function<void()> tipGone) {
+    if (mHost) {
+        return mHost->wallet().tryPay(price, *this, std::move(tipGone));
+    }
+    Wallet stored = Wallet::stored();
+    return stored.tryPay(price, *this, std::move(tipGone));
+}
+
 std::shared_ptr<Panel> makePanel(PanelId id) {
     return kMakers[index(id)]();
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "common/Wallet.h"
 #include "engine/scene/Scene.h"
 
 namespace panels {
@@ -19,9 +21,8 @@ inline constexpr int index(PanelId id) {
 class PanelHost {
   public:
     virtual ~PanelHost() = default;
-    // The host keeps its own copy of the gold in memory beside the store (the battle): a
-    // panel's spending comes off that copy too.
-    virtual void spendHeldGold(int amount) = 0;
+    // The host's gold, lent to the panel while it is open.
+    virtual Wallet& wallet() = 0;
 };
 
 // An upgrade panel. A host (the hub or the battle) slides it in and out and forwards the
@@ -38,12 +39,15 @@ class Panel : public engine::Layer {
     // Reads the store again and shows what it holds.
     virtual void reload() = 0;
 
-    // A host that holds gold in memory attaches itself; the others leave it null.
+    // A host that holds gold in memory (the battle) attaches itself; the hub leaves it null.
     void setHost(PanelHost* host) { mHost = host; }
     bool hasHost() const { return mHost != nullptr; }
 
   protected:
     PanelHost* host() const { return mHost; }
+    // Pays from the host's wallet, or from the stored gold without a host; the
+    // not-enough-gold tip rises on the panel.
+    bool tryPay(int price, std::function<void()> tipGone = nullptr);
 
   private:
     PanelHost* mHost = nullptr;

@@ -2,7 +2,6 @@
 // The skin panel's data: loading and saving, mixing a skin from its two pieces, and the two
 // gold purchases (a skin, a locked hero).
 
-#include "common/LackGoldTip.h"
 #include "common/Prices.h"
 #include "common/SaveKeys.h"
 #include "engine/base/Log.h"
@@ -133,14 +132,11 @@ void SkinLayer::giveSelectedSkin() {
 void SkinLayer::payWithGold() {
     const int price = mHeroState[mSelectHero] ? prices::kSkin : prices::kHero;
     mNeedGold = price;
-    const int gold = save::gold(save::kGoldElsewhere);
-    if (gold < price) {
-        LackGoldTip::getInstance()->getTip(this, price, [this] { mMixReady = true; });
-        return;
-    }
     // The gold and what it bought are stored together.
     engine::StoreBatch batch;
-    save::setGold(gold - price);
+    if (!tryPay(price, [this] { mMixReady = true; })) {
+        return;
+    }
     mBuyItem = mHeroState[mSelectHero] ? kBuySkin : kBuyHero;
     paySuccess();
 }

@@ -183,10 +183,10 @@ TEST_F(BattleTest, BossDeathSweepsAdvancesAndSavesTheMissionAndPaysFifty) {
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->getSource(), "xiaojinbi/xiaojinbi.csb");
     EXPECT_EQ(coin->getLocalZOrder(), 50);
-    EXPECT_EQ(b.mGold, 200);
+    EXPECT_EQ(b.gold(), 200);
     runUntil(now() + 2.0);
     EXPECT_EQ(b.getChildByName("GoldNode"), nullptr);
-    EXPECT_EQ(b.mGold, 250);
+    EXPECT_EQ(b.gold(), 250);
     EXPECT_EQ(b.mKillCount, 0);
 }
 

@@ -140,7 +140,7 @@ TEST_F(BattleKeysTest, ExitBoxBlinksTheSelectedButtonEveryElevenFrames) {
 TEST_F(BattleKeysTest, ExitToTheHubSavesThroughTheSceneExit) {
     save::setFirstEnter(0);
     GameScene& b = startPastCover();
-    b.mGold = 1234;
+    b.mWallet = Wallet(1234);
     b.mMission = 3;
     b.mDurability = 57.5f;
     tap(key::kBack);
@@ -178,7 +178,7 @@ TEST_F(BattleKeysTest, TimeOutBoxOpensOnceOnAgainAndCycles) {
 TEST_F(BattleKeysTest, TimeOutBackWithExitSelectedStartsTheSameMissionAgain) {
     save::setMission(4);
     GameScene& b = startPastCover();
-    b.mGold = 777;
+    b.mWallet = Wallet(777);
     b.mTimeLeft = 0;
     frames(1);
     tap(key::kDpadRight);
@@ -189,14 +189,14 @@ TEST_F(BattleKeysTest, TimeOutBackWithExitSelectedStartsTheSameMissionAgain) {
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, old);
     EXPECT_EQ(next->mMission, 4);
-    EXPECT_EQ(next->mGold, 777);
+    EXPECT_EQ(next->gold(), 777);
     EXPECT_TRUE(next->mLoading);
 }
 
 TEST_F(BattleKeysTest, TimeOutEnterOnExitStoresWhatWasShown) {
     save::setFirstEnter(0);
     GameScene& b = startPastCover();
-    b.mGold = 450;
+    b.mWallet = Wallet(450);
     b.mDurability = 12.4f;
     b.mTimeLeft = 0;
     frames(1);

@@ -75,7 +75,7 @@ class AutoAttackOffer : public BattleTest, public ::testing::WithParamInterface<
 
 TEST_P(AutoAttackOffer, ComesAfterThirtyManualShotsWithEightHundredGold) {
     GameScene& b = start();
-    b.mGold = GetParam().gold;
+    b.mWallet = Wallet(GetParam().gold);
     b.mShotCount = 29;
     frames(1);
     EXPECT_EQ(b.mBuyType, 0);

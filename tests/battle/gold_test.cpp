@@ -20,12 +20,12 @@ class BattleGold : public BattleKeysTest {
   protected:
     // Kills one monster: its coin starts its 1 s flight to the counter in this frame.
     void killAMonster() {
-        const int flying = battle->mGoldInFlight;
+        const int flying = battle->mWallet.flying();
         placeAllMonsters(380);
         placeMonster(0, 640);
         hit(640);
         frames(1);
-        ASSERT_EQ(battle->mGoldInFlight, flying + 10);
+        ASSERT_EQ(battle->mWallet.flying(), flying + 10);
     }
     // Kills the boss of mission 1: its 50-gold coin flies for 2 s.
     void killTheBoss() {
@@ -34,7 +34,7 @@ class BattleGold : public BattleKeysTest {
         hit(640, 6);
         frames(1);
         ASSERT_EQ(battle->mMission, 2);
-        ASSERT_EQ(battle->mGoldInFlight, 50);
+        ASSERT_EQ(battle->mWallet.flying(), 50);
     }
 };
 
@@ -45,10 +45,10 @@ TEST_F(BattleGold, ACoinThatLandsBehindAPanelSurvivesThePanelsEnter) {
     EXPECT_EQ(save::gold(0), 200);
     runUntil(now() + 1.1);
     ASSERT_TRUE(b.mWeaponPanelOpen);
-    EXPECT_EQ(b.mGold, 210);
+    EXPECT_EQ(b.gold(), 210);
     EXPECT_EQ(save::gold(0), 210);
     tap(key::kEnter);  // buys nothing: no pieces
-    EXPECT_EQ(b.mGold, 210);
+    EXPECT_EQ(b.gold(), 210);
     EXPECT_EQ(b.mGoldLabel->getString(), "210");
 }
 
@@ -59,14 +59,14 @@ TEST_F(BattleGold, TheBossCoinBehindTheHeroPanelPaysForAnUnlock) {
     tap(key::kDpadLeft);
     runUntil(now() + 2.1);
     ASSERT_TRUE(b.mHeroPanelOpen);
-    EXPECT_EQ(b.mGold, 2500);
+    EXPECT_EQ(b.gold(), 2500);
     tap(key::kEnter);  // hero 0 is locked: the unlock box
     ASSERT_TRUE(b.getChild<HeroLayer>("HeroLayer")->mBuyBoxShown);
     tap(key::kEnter);  // buy for 2500
     EXPECT_EQ(b.getChildByName("LackGoldLabel"), nullptr);
     EXPECT_TRUE(save::heroOwned(0));
     EXPECT_EQ(save::gold(-1), 0);
-    EXPECT_EQ(b.mGold, 0);
+    EXPECT_EQ(b.gold(), 0);
 }
 
 TEST_F(BattleGold, CoinsStillFlyingWhenTheBattleLeavesAreSaved) {
@@ -99,12 +99,30 @@ TEST_F(BattleGold, TheBackgroundSavesWhatLeavingTheStageSaves) {
     EXPECT_TRUE(engine::director().isAnimating());
 }
 
+// The background saves the coin still in the air; when it lands behind the panel it is
+// counted once, not once in the saved gold and again on landing.
+TEST_F(BattleGold, ACoinLandingAfterABackgroundSaveBehindAPanelCountsOnce) {
+    GameScene& b = startPastCover();
+    killAMonster();
+    tap(key::kDpadUp);
+    GameApplication app;
+    app.applicationDidEnterBackground();
+    EXPECT_EQ(save::gold(0), 210);
+    app.applicationWillEnterForeground();
+    runUntil(now() + 1.1);
+    ASSERT_TRUE(b.mWeaponPanelOpen);
+    EXPECT_EQ(save::gold(0), 210);
+    tap(key::kEnter);
+    EXPECT_EQ(b.gold(), 210);
+    EXPECT_EQ(save::gold(0), 210);
+}
+
 TEST_F(BattleGold, GoldStopsAtTheIntMaximum) {
     GameScene& b = startPastCover();
-    b.mGold = INT_MAX - 5;
+    b.mWallet = Wallet(INT_MAX - 5);
     killAMonster();
     runUntil(now() + 1.1);
-    EXPECT_EQ(b.mGold, INT_MAX);
+    EXPECT_EQ(b.gold(), INT_MAX);
 }
 
 // A kill may come between any two writes: each state it could leave has either both the
@@ -147,7 +165,7 @@ TEST_F(BattleGold, AHeroWhoJoinsIsStoredWithItsPrice) {
 // every message goes when its own rise ends.
 TEST_F(BattleGold, ARepairAfterRepairNeededPicturesShowsItsOwnMessage) {
     GameScene& b = startPastCover();
-    b.mGold = 1000;
+    b.mWallet = Wallet(1000);
     b.mDurability = 0.4f;
     tap(key::kEnter);
     tap(key::kEnter);

@@ -39,7 +39,7 @@ TEST_F(BattleTest, AHitKillsMonstersWithinSeventyFiveUnitsInX) {
     EXPECT_EQ(b.mMonsters[0].get(), before[2]);  // the survivor, then two replacements
     EXPECT_EQ(before[2]->getParent(), &b);
     runUntil(now() + 0.3);
-    EXPECT_EQ(b.mGold, 220);
+    EXPECT_EQ(b.gold(), 220);
 }
 
 TEST_F(BattleTest, TwoHitsOnOneMonsterWithinItsDeathPayTwiceAndCountTwice) {
@@ -55,7 +55,7 @@ TEST_F(BattleTest, TwoHitsOnOneMonsterWithinItsDeathPayTwiceAndCountTwice) {
     frames(1);
     runUntil(now() + 1.5);
     EXPECT_EQ(b.mKillCount, 2);
-    EXPECT_EQ(b.mGold, 220);
+    EXPECT_EQ(b.gold(), 220);
     // Only the first death to finish replaces it.
     EXPECT_EQ(b.mMonsters.size(), 3u);
     for (auto& m : b.mMonsters) {
@@ -100,9 +100,9 @@ TEST_F(BattleTest, ADeathShowsANumberAndACoinThatPaysAtTheCounter) {
     EXPECT_EQ(coin->getLocalZOrder(), 10);
     runUntil(now() + 0.75);
     EXPECT_EQ(b.getChildren().size(), childrenBefore + 1);  // the coin still flies
-    EXPECT_EQ(b.mGold, 200);
+    EXPECT_EQ(b.gold(), 200);
     runUntil(now() + 0.25);
-    EXPECT_EQ(b.mGold, 210);
+    EXPECT_EQ(b.gold(), 210);
     EXPECT_EQ(b.getChildren().size(), childrenBefore);
 }
 

@@ -138,7 +138,7 @@ class OwnerOrder : public BattleKeysTest, public ::testing::WithParamInterface<O
 
 TEST_P(OwnerOrder, FirstOwnerTakesTheKey) {
     GameScene& b = startPastCover();
-    b.mGold = 5000;
+    b.mWallet = Wallet(5000);
     b.mDurability = 90;
     switch (GetParam().owner) {
         case Owner::Panel:

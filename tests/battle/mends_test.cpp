@@ -33,7 +33,7 @@ TEST_F(BattleTest, SweptMonsterFinishesItsDeathSafely) {
         EXPECT_EQ(field[i]->getParent(), &b);
     }
     runUntil(now() + 1.5);
-    EXPECT_EQ(b.mGold, 200 + 10 + 50);
+    EXPECT_EQ(b.gold(), 200 + 10 + 50);
 }
 
 // Hits after a boss death in the same frame find the field the death left: the new
@@ -60,7 +60,7 @@ TEST_F(BattleTest, HitsAfterABossDeathInTheSameFrameSeeTheNewField) {
     ASSERT_GT(deaths, 0);
     runUntil(now() + 2.0);
     EXPECT_EQ(b.mKillCount, deaths);
-    EXPECT_EQ(b.mGold, 200 + 10 * deaths + 50);
+    EXPECT_EQ(b.gold(), 200 + 10 * deaths + 50);
     EXPECT_EQ(b.mMission, 2);
     EXPECT_EQ(save::mission(), 2);
 }

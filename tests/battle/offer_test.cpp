@@ -25,7 +25,7 @@ TEST_P(HeroOffer, AfterABossKillWithEnoughStoredGold) {
     save::setHeroOwned(0, true);
     save::setHeroOwned(2, true);
     GameScene& b = startPastCover();
-    b.mGold = 99999;  // the battle's own gold does not count
+    b.mWallet = Wallet(99999);  // the battle's own gold does not count
     bringBoss();
     hit(b.getChildByName("BossNode")->getPositionX(), 1000);
     frames(1);

@@ -21,7 +21,7 @@ class BattlePanel : public BattleKeysTest, public ::testing::WithParamInterface<
 TEST_P(BattlePanel, SlidesInOverTheStoppedBattleAndOutAgain) {
     const auto& c = GetParam();
     GameScene& b = startPastCover();
-    b.mGold = 1234;
+    b.mWallet = Wallet(1234);
     tap(c.key);
     engine::Node* panel = b.getChildByName(c.node);
     ASSERT_NE(panel, nullptr);
@@ -104,29 +104,29 @@ TEST_F(BattleKeysTest, AHeroUnlockedInThePanelJoinsTheLineAtOnce) {
     EXPECT_TRUE(save::heroOwned(0));
     EXPECT_TRUE(b.mHeroState[0]);
     EXPECT_TRUE(b.getChildByName("HeroNode_1")->isVisible());
-    EXPECT_EQ(b.mGold, 500);
+    EXPECT_EQ(b.gold(), 500);
 }
 
 TEST_F(BattleKeysTest, GoldGainedBeforeAPanelOpensIsStillThereAfterEnterInIt) {
     GameScene& b = startPastCover();
-    b.mGold = 1234;  // coins picked up: in memory only
+    b.mWallet = Wallet(1234);  // coins picked up: in memory only
     tap(key::kDpadUp);
     frames(60);
     tap(key::kEnter);  // upgrades with spare pieces, not gold
-    EXPECT_EQ(b.mGold, 1234);
+    EXPECT_EQ(b.gold(), 1234);
     tap(key::kBack);
     frames(60);
-    b.mGold = 777;
+    b.mWallet = Wallet(777);
     tap(key::kDpadRight);
     frames(60);
     tap(key::kEnter);
-    EXPECT_EQ(b.mGold, save::gold(0));  // whatever the skin panel spent, from 777
-    EXPECT_LE(b.mGold, 777);
+    EXPECT_EQ(b.gold(), save::gold(0));  // whatever the skin panel spent, from 777
+    EXPECT_LE(b.gold(), 777);
 }
 
 TEST_F(BattleKeysTest, DigitOneBuysNothingWhileAPanelIsOpen) {
     GameScene& b = startPastCover();
-    b.mGold = 5000;
+    b.mWallet = Wallet(5000);
     tap(key::kDpadRight);
     frames(60);
     tap(key::kDigit1);

@@ -15,7 +15,7 @@ namespace {
 
 TEST_F(BattleTest, EmptyStoreStartsMissionOneWithDefaults) {
     GameScene& b = start();
-    EXPECT_EQ(b.mGold, 200);
+    EXPECT_EQ(b.gold(), 200);
     EXPECT_EQ(b.mMission, 1);
     EXPECT_FLOAT_EQ(b.mDurability, 100.0f);
     EXPECT_EQ(b.mKillTarget, 10);
@@ -112,7 +112,7 @@ TEST_F(BattleTest, CoverHoldsTheClockForFiveAndAHalfSeconds) {
 TEST_F(BattleTest, LeavingTheStageSavesGoldMissionAndDurability) {
     GameScene& b = start();
     frames(10);
-    b.mGold = 1234;
+    b.mWallet = Wallet(1234);
     b.mMission = 5;
     b.mDurability = 42.5f;
     engine::director().replaceScene(engine::Scene::create());

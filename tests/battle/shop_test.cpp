@@ -14,7 +14,7 @@ std::string labelText(const GameScene& b, const char* name) {
 
 TEST_F(BattleKeysTest, AutoFireBoxWithTooLittleGoldStaysOpenAndShowsTheTip) {
     GameScene& b = startPastCover();
-    b.mGold = 799;
+    b.mWallet = Wallet(799);
     b.mBuyType = 1;
     b.showBuyBox(1, 0);
     EXPECT_EQ(labelText(b, "PropName"), "自动攻击.");
@@ -23,7 +23,7 @@ TEST_F(BattleKeysTest, AutoFireBoxWithTooLittleGoldStaysOpenAndShowsTheTip) {
     EXPECT_FLOAT_EQ(b.getChildByName("BuyCase")->getPositionX(), 640 - 98);
     tap(key::kEnter);
     EXPECT_TRUE(b.mBuyBoxShown);
-    EXPECT_EQ(b.mGold, 799);
+    EXPECT_EQ(b.gold(), 799);
     EXPECT_EQ(labelText(b, "LackGoldLabel"), "不足800金币!");
     EXPECT_EQ(b.mBuyCursor, 0);
     EXPECT_FALSE(b.mAutoAttackBought);
@@ -32,7 +32,7 @@ TEST_F(BattleKeysTest, AutoFireBoxWithTooLittleGoldStaysOpenAndShowsTheTip) {
 TEST_F(BattleKeysTest, HeroJoinsForExactlyItsPrice) {
     save::setHeroOwned(0, true);
     GameScene& b = startPastCover();
-    b.mGold = 2500;
+    b.mWallet = Wallet(2500);
     b.mBuyType = 2;
     b.mBuyHero = 1;
     b.showBuyBox(2, 1);
@@ -40,7 +40,7 @@ TEST_F(BattleKeysTest, HeroJoinsForExactlyItsPrice) {
     EXPECT_EQ(labelText(b, "PropPrice"), "2500");
     EXPECT_FALSE(b.getChildByName("HeroNode_2")->isVisible());
     tap(key::kEnter);
-    EXPECT_EQ(b.mGold, 0);
+    EXPECT_EQ(b.gold(), 0);
     EXPECT_EQ(save::gold(-1), 0);
     EXPECT_TRUE(save::heroOwned(1));
     EXPECT_TRUE(b.mHeroState[1]);
@@ -55,7 +55,7 @@ TEST_F(BattleKeysTest, HeroJoinsForExactlyItsPrice) {
 
 TEST_F(BattleKeysTest, DecliningResetsTheShotCountAndTheOfferComesBack) {
     GameScene& b = startPastCover();
-    b.mGold = 900;
+    b.mWallet = Wallet(900);
     b.mShotCount = 30;
     frames(1);
     ASSERT_TRUE(b.mBuyBoxShown);
@@ -77,21 +77,21 @@ TEST_F(BattleKeysTest, DecliningResetsTheShotCountAndTheOfferComesBack) {
 
 TEST_F(BattleKeysTest, DigitOneBuysAutoFireUnlessItRunsOrABoxIsShown) {
     GameScene& b = startPastCover();
-    b.mGold = 2000;
+    b.mWallet = Wallet(2000);
     tap(key::kDigit1);
     EXPECT_TRUE(b.mAutoAttackBought);
-    EXPECT_EQ(b.mGold, 1200);
+    EXPECT_EQ(b.gold(), 1200);
     EXPECT_EQ(save::gold(0), 1200);
     EXPECT_TRUE(b.mAutoAttacking);
     tap(key::kDigit1);  // running: ignored
-    EXPECT_EQ(b.mGold, 1200);
+    EXPECT_EQ(b.gold(), 1200);
 
     b.mAutoAttackBought = b.mAutoAttacking = false;
     b.showExitBox();
     tap(key::kDigit1);
-    EXPECT_EQ(b.mGold, 1200);
+    EXPECT_EQ(b.gold(), 1200);
     tap(key::kBack);
-    b.mGold = 700;
+    b.mWallet = Wallet(700);
     tap(key::kDigit1);
     EXPECT_EQ(labelText(b, "LackGoldLabel"), "不足800金币!");
     EXPECT_FALSE(b.mAutoAttackBought);
@@ -106,11 +106,11 @@ class RepairPrice : public BattleKeysTest, public ::testing::WithParamInterface<
 
 TEST_P(RepairPrice, FiveGoldPerWholePointOfWear) {
     GameScene& b = startPastCover();
-    b.mGold = 1000;
+    b.mWallet = Wallet(1000);
     b.mDurability = GetParam().durability;
     tap(key::kDpadDown);
     EXPECT_EQ(b.mNeedGold, GetParam().price);
-    EXPECT_EQ(b.mGold, 1000 - GetParam().price);
+    EXPECT_EQ(b.gold(), 1000 - GetParam().price);
     EXPECT_EQ(save::gold(-1), 1000 - GetParam().price);
     EXPECT_FLOAT_EQ(b.mDurability, 100);
     EXPECT_EQ(labelText(b, "RepairTip"), "修理成功");
@@ -123,29 +123,29 @@ INSTANTIATE_TEST_SUITE_P(Durability, RepairPrice,
 
 TEST_F(BattleKeysTest, DownWhileTheRepairMessageRisesDoesNothing) {
     GameScene& b = startPastCover();
-    b.mGold = 1000;
+    b.mWallet = Wallet(1000);
     b.mDurability = 50;
     tap(key::kDpadDown);
-    EXPECT_EQ(b.mGold, 750);
+    EXPECT_EQ(b.gold(), 750);
     b.mDurability = 20;
     frames(30);
     tap(key::kDpadDown);
-    EXPECT_EQ(b.mGold, 750);
+    EXPECT_EQ(b.gold(), 750);
     EXPECT_FLOAT_EQ(b.mDurability, 20);
     frames(30);  // the message has risen: Down repairs again
     EXPECT_FALSE(b.mRepairing);
     tap(key::kDpadDown);
-    EXPECT_EQ(b.mGold, 350);
+    EXPECT_EQ(b.gold(), 350);
 }
 
 TEST_F(BattleKeysTest, RepairWithoutEnoughGoldShowsTheTipAndAllowsAnotherTry) {
     GameScene& b = startPastCover();
-    b.mGold = 100;
+    b.mWallet = Wallet(100);
     b.mDurability = 37.8f;
     tap(key::kDpadDown);
     EXPECT_EQ(labelText(b, "LackGoldLabel"), "不足310金币!");
     EXPECT_FALSE(b.mRepairing);
-    EXPECT_EQ(b.mGold, 100);
+    EXPECT_EQ(b.gold(), 100);
     EXPECT_FLOAT_EQ(b.mDurability, 37.8f);
 }
 

@@ -25,29 +25,27 @@ TEST_P(BattleHostTest, AnUpgradeLowersTheBattlesGoldOnlyWhenItHosts) {
     const int hostKind = GetParam();
     save::setHeroOwned(1, true);
     save::setHeroWeaponLevel(1, 0, 4);
+    save::setGold(400);
     HeroLayer& p = openOverBattle(hostKind);
-    battle->mGold = 400;
-    save::setGold(400);  // the battle writes its gold before it opens a panel
     p.clickRight();
     p.clickEnter();
     EXPECT_EQ(save::heroWeaponLevel(1, 0), 5);
     EXPECT_EQ(save::gold(save::kGoldElsewhere), 250);
-    EXPECT_EQ(battle->mGold, hostKind == 1 ? 250 : 400);
+    EXPECT_EQ(battle->gold(), hostKind == 1 ? 250 : 400);
 }
 
 TEST_P(BattleHostTest, RefusedUpgradesAndUnlocksLeaveTheBattlesGold) {
     const int hostKind = GetParam();
     save::setHeroOwned(0, true);
     save::setHeroWeaponLevel(0, 0, 30);
-    HeroLayer& p = openOverBattle(hostKind);
-    battle->mGold = 2000;
     save::setGold(2000);
+    HeroLayer& p = openOverBattle(hostKind);
     p.clickEnter();  // top level
     p.clickRight();
     p.clickEnter();  // hero 1 is locked: the box
     p.clickEnter();  // 2500 needed
     EXPECT_EQ(save::gold(save::kGoldElsewhere), 2000);
-    EXPECT_EQ(battle->mGold, 2000);
+    EXPECT_EQ(battle->gold(), 2000);
     EXPECT_TRUE(p.mBuyBoxShown);
     EXPECT_NE(p.getChildByName("LackGoldLabel"), nullptr);
 }

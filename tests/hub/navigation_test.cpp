@@ -252,7 +252,7 @@ TEST_F(HubTest, ArrivingFromABattleShowsTheGoldTheBattleStoredOnItsWayOut) {
     battle = GameScene::createScene();
     engine::director().runWithScene(battle);
     runUntil(5.6);
-    battle->mGold = 1234;
+    battle->mWallet = Wallet(1234);
     tapSettled(key::kBack);
     tap(key::kEnter);  // the exit box's exit button
     frames(1);
