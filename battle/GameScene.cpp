@@ -6,7 +6,6 @@
 #include "common/Blink.h"
 #include "common/EditorTree.h"
 #include "common/Prices.h"
-#include "common/Saturating.h"
 #include "common/SaveKeys.h"
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
