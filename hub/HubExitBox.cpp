@@ -27,7 +27,7 @@ constexpr box::TwoButtonBox kExitBox({
 }  // namespace
 
 void StartScene::showExitBox() {
-    mExitBoxShown = true;
+    mState = {Mode::ExitBox};
     engine::Sprite* picture = kExitBox.addBack(*this, mVisibleSize);
     // The box shows one of the heroes still to be bought, each with equal chance.
     int hero = screen::drawLockedHero(mHeroState, mExitHeroList);
@@ -40,7 +40,7 @@ void StartScene::showExitBox() {
 
 void StartScene::hideExitBox() {
     mExitCursor = 1;
-    mExitBoxShown = false;
+    mState = {Mode::Cases};
     kExitBox.remove(*this);
 }
 
@@ -58,7 +58,6 @@ void StartScene::answerExitBox() {
     if (mExitCursor == 1) {
         leaveForTitle();
     } else {
-        mLayerMoving = true;
         showLayer(1);
     }
 }

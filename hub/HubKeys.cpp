@@ -15,7 +15,7 @@ void StartScene::onKeyReleased(int code) {
     if (!handler) {
         return;
     }
-    if (mLoading || mLayerMoving || !mClickState) {
+    if (!takesKeys() || !mClickState) {
         return;  // dropped, not queued
     }
     mClickState = false;
@@ -27,8 +27,27 @@ void StartScene::setClickState(float) {
 }
 
 void StartScene::setLayerMoving(float) {
-    // Only ever scheduled while a slide holds the flag, so this clears it.
-    mLayerMoving = !mLayerMoving;
+    // The settle after a slide: an arrived panel takes the keys, a gone one gives them back.
+    if (mState.mode == Mode::PanelSettling) {
+        mState.mode = Mode::PanelOpen;
+    } else if (mState.mode == Mode::PanelSliding) {
+        mState = {Mode::Cases};
+    }
+}
+
+bool StartScene::takesKeys() const {
+    switch (mState.mode) {
+        case Mode::Cases:
+        case Mode::ExitBox:
+        case Mode::PanelOpen:
+            return true;
+        case Mode::Loading:
+        case Mode::PanelSliding:
+        case Mode::PanelSettling:
+        case Mode::Leaving:
+            return false;
+    }
+    return false;
 }
 
 namespace {
@@ -38,14 +57,14 @@ void rearm(StartScene& s) {
 }  // namespace
 
 void StartScene::clickUp() {
-    if (!forwardToPanel(keys::Handler::Up) && !mExitBoxShown) {
+    if (!forwardToPanel(keys::Handler::Up) && mState.mode == Mode::Cases) {
         casePosition(0);
     }
     rearm(*this);
 }
 
 void StartScene::clickDown() {
-    if (!forwardToPanel(keys::Handler::Down) && !mExitBoxShown) {
+    if (!forwardToPanel(keys::Handler::Down) && mState.mode == Mode::Cases) {
         casePosition(1);
     }
     rearm(*this);
@@ -53,7 +72,7 @@ void StartScene::clickDown() {
 
 void StartScene::clickLeft() {
     if (!forwardToPanel(keys::Handler::Left)) {
-        if (mExitBoxShown) {
+        if (mState.mode == Mode::ExitBox) {
             moveExitCursor();
         } else {
             casePosition(2);
@@ -64,7 +83,7 @@ void StartScene::clickLeft() {
 
 void StartScene::clickRight() {
     if (!forwardToPanel(keys::Handler::Right)) {
-        if (mExitBoxShown) {
+        if (mState.mode == Mode::ExitBox) {
             moveExitCursor();
         } else {
             casePosition(3);
@@ -75,10 +94,9 @@ void StartScene::clickRight() {
 
 void StartScene::clickEnter() {
     if (!forwardToPanel(keys::Handler::Enter)) {
-        if (mExitBoxShown) {
+        if (mState.mode == Mode::ExitBox) {
             answerExitBox();
         } else {
-            mLayerMoving = true;
             showLayer(0);
         }
     }
@@ -86,12 +104,9 @@ void StartScene::clickEnter() {
 }
 
 void StartScene::clickBack() {
-    const int open = openPanelCount();
-    if (open == 1) {
+    if (mState.mode == Mode::PanelOpen) {
         closeOpenPanel();
-    } else if (open > 1) {
-        // Only one panel can be open; with more flags set nobody owns Back.
-    } else if (mExitBoxShown) {
+    } else if (mState.mode == Mode::ExitBox) {
         hideExitBox();
     } else if (mHeroState[0] && mHeroState[1] && mHeroState[2] && mHeroState[3] && mHeroState[4]) {
         // Nothing left to offer in the box: hero 5 is not looked at.

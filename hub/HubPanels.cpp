@@ -18,25 +18,17 @@ constexpr PanelId kPanelIds[] = {PanelId::MainWeapon, PanelId::Hero, PanelId::Sk
 // The panels of cases 1, 2 and 3.
 constexpr PanelId kCasePanels[] = {PanelId::MainWeapon, PanelId::Hero, PanelId::Skin};
 
-// By panel id: the flag that says it is open, and whether sliding it in also sends the other
-// panels to their closed places.
-constexpr bool StartScene::*kOpenFlags[panels::kPanelCount] = {
-    &StartScene::mWeaponPanelOpen,
-    &StartScene::mHeroPanelOpen,
-    &StartScene::mSkinPanelOpen,
-};
+// By panel id: whether sliding it in also sends the other panels to their closed places.
 constexpr bool kParksOthers[panels::kPanelCount] = {false, true, true};
 }  // namespace
 
-int StartScene::openPanelCount() const {
-    int open = 0;
-    for (PanelId id : kPanelIds) {
-        open += this->*kOpenFlags[panels::index(id)];
-    }
-    return open;
+bool StartScene::isPanelOpen(PanelId panel) const {
+    return (mState.mode == Mode::PanelSettling || mState.mode == Mode::PanelOpen) &&
+           mState.panel == panel;
 }
 
 void StartScene::slidePanelIn(PanelId panel) {
+    mState = {Mode::PanelSliding};
     mSlots.slideIn(panel, [this, panel] { showLayerFinish(panel); });
     if (!kParksOthers[panels::index(panel)]) {
         return;
@@ -50,9 +42,9 @@ void StartScene::slidePanelIn(PanelId panel) {
 
 void StartScene::showLayer(int fromExitBox) {
     if (fromExitBox != 0) {
+        hideExitBox();
         slidePanelIn(PanelId::Hero);
         mOverlay->setVisible(true);
-        hideExitBox();
         return;
     }
     if (mCaseIndex == 0) {
@@ -67,50 +59,37 @@ void StartScene::showLayer(int fromExitBox) {
 }
 
 void StartScene::showLayerFinish(PanelId panel) {
-    this->*kOpenFlags[panels::index(panel)] = true;
+    mState = {Mode::PanelSettling, panel};
     mSlots.get(panel)->reload();
     scheduleOnce([this](float dt) { setLayerMoving(dt); }, kSettleAfterShowSeconds,
                  "setLayerMoving");
 }
 
-void StartScene::hideLayerFinish(PanelId panel) {
-    this->*kOpenFlags[panels::index(panel)] = false;
+void StartScene::hideLayerFinish(PanelId) {
+    // Still sliding until the settle: the next key waits for it.
     scheduleOnce([this](float dt) { setLayerMoving(dt); }, kSettleAfterHideSeconds,
                  "setLayerMoving");
 }
 
 void StartScene::closeOpenPanel() {
-    for (PanelId id : kPanelIds) {
-        if (!(this->*kOpenFlags[panels::index(id)])) {
-            continue;
-        }
-        if (!mSlots.back(id, [this, id] { hideLayerFinish(id); })) {
-            return;
-        }
-        mLayerMoving = true;
-        this->*kOpenFlags[panels::index(id)] = false;
-        break;
+    const PanelId id = mState.panel;
+    if (!mSlots.back(id, [this, id] { hideLayerFinish(id); })) {
+        return;
     }
+    mState = {Mode::PanelSliding};
     mOverlay->setVisible(false);
 }
 
 bool StartScene::forwardToPanel(keys::Handler handler) {
-    const int open = openPanelCount();
-    if (open == 0) {
+    if (mState.mode != Mode::PanelOpen) {
         return false;
     }
-    if (open == 1) {
-        for (PanelId id : kPanelIds) {
-            if (this->*kOpenFlags[panels::index(id)]) {
-                mSlots.forward(id, handler);
-            }
-        }
-    }
+    mSlots.forward(mState.panel, handler);
     return true;
 }
 
 void StartScene::startBattle() {
-    // mLayerMoving stays set: no key reaches the hub until the battle has taken over.
+    mState = {Mode::Leaving};
     screens::switchThroughSplitColumns(screens::Screen::Battle, kBattleTransitionSeconds);
 }
 

@@ -153,12 +153,12 @@ void StartScene::onExit() {
 }
 
 void StartScene::loadFinish() {
-    mLoading = false;
+    mState = {Mode::Cases};
     removeChildByName("LoadLayer");
 }
 
 void StartScene::update(float) {
-    if (mLoading) {
+    if (mState.mode == Mode::Loading) {
         return;
     }
     moveBricksNode();
@@ -169,7 +169,7 @@ void StartScene::update(float) {
     }
 
     // The counter runs while the box is closed too, so a new box blinks on its first frame.
-    if (!mExitBoxShown) {
+    if (mState.mode != Mode::ExitBox) {
         ++mExitBlinkCounter;
     } else if (blink::step(mExitBlink, mExitBlinkCounter, kBlinkFrames - 1)) {
         exitBoxAction();
@@ -177,17 +177,19 @@ void StartScene::update(float) {
 }
 
 void StartScene::dumpState(engine::StateWriter& out) const {
-    out.put("mWeaponPanelOpen", mWeaponPanelOpen);
-    out.put("mHeroPanelOpen", mHeroPanelOpen);
-    out.put("mSkinPanelOpen", mSkinPanelOpen);
-    out.put("mLoading", mLoading);
-    out.put("mLayerMoving", mLayerMoving);
+    const Mode mode = mState.mode;
+    out.put("mWeaponPanelOpen", isPanelOpen(panels::PanelId::MainWeapon));
+    out.put("mHeroPanelOpen", isPanelOpen(panels::PanelId::Hero));
+    out.put("mSkinPanelOpen", isPanelOpen(panels::PanelId::Skin));
+    out.put("mLoading", mode == Mode::Loading);
+    out.put("mLayerMoving",
+            mode == Mode::PanelSliding || mode == Mode::PanelSettling || mode == Mode::Leaving);
     out.put("mClickState", mClickState);
     out.putList("mVisibleSize", std::array<float, 2>{mVisibleSize.width, mVisibleSize.height});
     out.put("mCaseBlink", mCaseBlink);
     out.put("mCaseBlinkCount", mCaseBlinkCount);
     out.put("mCaseIndex", mCaseIndex);
-    out.put("mExitBoxShown", mExitBoxShown);
+    out.put("mExitBoxShown", mode == Mode::ExitBox);
     out.put("mExitCursor", mExitCursor);
     out.put("mExitBlink", mExitBlink);
     out.put("mExitBlinkCounter", mExitBlinkCounter);

@@ -80,17 +80,11 @@ class StartScene : public engine::Scene, public LoadingHost {
     void getLocalTime();
 
     // --- state (names as the rules give them) ---
-    bool mWeaponPanelOpen = false;
-    bool mHeroPanelOpen = false;
-    bool mSkinPanelOpen = false;
-    bool mLoading = true;
-    bool mLayerMoving = false;
     bool mClickState = true;
     engine::Size mVisibleSize;
     int mCaseBlink = 0;
     int mCaseBlinkCount = 0;
     int mCaseIndex = 0;
-    bool mExitBoxShown = false;
     int mExitCursor = 1;
     int mExitBlink = 0;
     int mExitBlinkCounter = 0;
@@ -119,16 +113,38 @@ class StartScene : public engine::Scene, public LoadingHost {
     panels::PanelSlots mSlots;
 
   private:
+    // What the hub is doing. One value, so that the cases, the exit box and a panel never
+    // own the keys at once; the dump writes it out as mLoading, mLayerMoving, mExitBoxShown
+    // and the three m...PanelOpen flags.
+    enum class Mode {
+        Loading,        // under the cover
+        Cases,          // choosing among the four cases
+        ExitBox,        // the box that offers a hero before leaving
+        PanelSliding,   // a panel on its way in or out, and the settle after one went out
+        PanelSettling,  // a panel in place, keys held a moment longer
+        PanelOpen,      // the panel takes the keys
+        Leaving,        // the battle is taking over: no key reaches the hub again
+    };
+    struct State {
+        Mode mode = Mode::Loading;
+        // The panel of PanelSettling and PanelOpen.
+        panels::PanelId panel = panels::PanelId::MainWeapon;
+    };
+
+    State mState;
+
     bool createNodes();
     void addNodes();
     // Left and Right while the exit box is open.
     void moveExitCursor();
     // Enter while the exit box is open.
     void answerExitBox();
-    // True when the panels own the key: it goes to the open panel when exactly one is open.
+    // True when an open panel takes the key; it is sent on to it.
     bool forwardToPanel(keys::Handler handler);
-    int openPanelCount() const;
-    // Back with one panel open: closes the panel's own box, or slides the panel out.
+    // Keys are dropped while anything slides, and under the cover.
+    bool takesKeys() const;
+    bool isPanelOpen(panels::PanelId panel) const;
+    // Back on the open panel: closes the panel's own box, or slides the panel out.
     void closeOpenPanel();
     // Slides a panel in; the hero and skin panels also send the others to their closed places.
     void slidePanelIn(panels::PanelId panel);

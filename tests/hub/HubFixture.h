@@ -11,6 +11,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/nodes/Sprite.h"
 #include "hub/StartScene.h"
+#include "tests/support/StateOf.h"
 
 namespace hub_test {
 
@@ -53,11 +54,15 @@ class HubTest : public battle_test::BattleTest {
         double start = now();
         StartScene& h = startHub();
         runUntil(start + 2.0);
-        while (h.mLoading && now() < start + 3) {
+        while (flag(h, "mLoading") && now() < start + 3) {
             frames(1);
         }
-        EXPECT_FALSE(h.mLoading);
+        EXPECT_FALSE(flag(h, "mLoading"));
         return h;
+    }
+    // One of the hub's flags, as its dump writes it.
+    static bool flag(const StartScene& h, const char* key) {
+        return testing_support::flagOf(h, key);
     }
     // Presses and releases a key, then runs the frame that delivers both.
     void tap(int code) {

@@ -46,7 +46,7 @@ TEST_F(HubTest, BackLeavesForTheTitleOnlyWhenHeroesZeroToFourAreOwned) {
             EXPECT_EQ(engine::director().getTransition(), nullptr);
         } else {
             EXPECT_EQ(runningClass(), "StartScene");
-            EXPECT_TRUE(h.mExitBoxShown);
+            EXPECT_TRUE(flag(h, "mExitBoxShown"));
         }
     }
 }
@@ -55,7 +55,7 @@ TEST_F(HubTest, TheBoxShowsTheOnlyMissingHeroWithTheExitButtonSelected) {
     own({0, 1, 3, 4, 5});
     StartScene& h = startPastCover();
     tapSettled(key::kBack);
-    ASSERT_TRUE(h.mExitBoxShown);
+    ASSERT_TRUE(flag(h, "mExitBoxShown"));
     EXPECT_EQ(h.mExitHeroList, std::vector<int>{2});
     EXPECT_EQ(picture("ExitBox"), "exitbox_2.png");
     EXPECT_EQ(h.mExitCursor, 1);
@@ -102,11 +102,11 @@ TEST_F(HubTest, ThePictureIsDrawnAmongTheMissingHeroesWithEqualChance) {
     std::map<std::string, int> seen;
     for (int i = 0; i < 80; ++i) {
         tapSettled(key::kBack);
-        ASSERT_TRUE(h.mExitBoxShown);
+        ASSERT_TRUE(flag(h, "mExitBoxShown"));
         EXPECT_EQ(h.mExitHeroList, (std::vector<int>{3, 5}));
         ++seen[picture("ExitBox")];
         tapSettled(key::kBack);
-        ASSERT_FALSE(h.mExitBoxShown);
+        ASSERT_FALSE(flag(h, "mExitBoxShown"));
     }
     EXPECT_EQ(seen.size(), 2u);
     EXPECT_GE(seen["exitbox_3.png"], 25);
@@ -120,7 +120,7 @@ TEST_F(HubTest, OnlyTheSelectedButtonAndTheFrameBlink) {
     // frame that opens the box.
     int blink = h.mExitBlink;
     tap(key::kBack);
-    ASSERT_TRUE(h.mExitBoxShown);
+    ASSERT_TRUE(flag(h, "mExitBoxShown"));
     EXPECT_NE(h.mExitBlink, blink);
     EXPECT_EQ(h.mExitBlinkCounter, 0);
     settle();
@@ -165,7 +165,7 @@ TEST_F(HubTest, UpAndDownInTheBoxDoNothingButTakeTheLatch) {
     settle();
     tap(key::kDownArrow);
     settle();
-    EXPECT_TRUE(h.mExitBoxShown);
+    EXPECT_TRUE(flag(h, "mExitBoxShown"));
     EXPECT_EQ(h.mCaseIndex, 0);
     EXPECT_EQ(h.mExitCursor, 1);
     tap(key::kDpadLeft);
@@ -178,13 +178,13 @@ TEST_F(HubTest, BackClosesTheBoxAndTheNextBackBuildsItAnew) {
     tapSettled(key::kDpadLeft);
     ASSERT_EQ(h.mExitCursor, 0);
     tapSettled(key::kBack);
-    EXPECT_FALSE(h.mExitBoxShown);
+    EXPECT_FALSE(flag(h, "mExitBoxShown"));
     EXPECT_EQ(h.mExitCursor, 1);
     for (const char* name : kBoxNodes) {
         EXPECT_EQ(h.getChildByName(name), nullptr) << name;
     }
     tapSettled(key::kBack);
-    ASSERT_TRUE(h.mExitBoxShown);
+    ASSERT_TRUE(flag(h, "mExitBoxShown"));
     EXPECT_EQ(h.mExitCursor, 1);
     EXPECT_FLOAT_EQ(h.getChildByName("ExitCase")->getPositionX(), 755);
     expectNoStrayCopies(h);
@@ -193,7 +193,7 @@ TEST_F(HubTest, BackClosesTheBoxAndTheNextBackBuildsItAnew) {
 TEST_F(HubTest, EnterOnTheExitButtonLeavesForTheTitle) {
     StartScene& h = startPastCover();
     tapSettled(key::kBack);
-    ASSERT_TRUE(h.mExitBoxShown);
+    ASSERT_TRUE(flag(h, "mExitBoxShown"));
     tap(key::kEnter);
     frames(1);
     EXPECT_EQ(runningClass(), "GameLoadScene");
@@ -208,7 +208,7 @@ TEST_F(HubTest, AHeroGainedDuringTheVisitIsStillOfferedUntilTheNextArrival) {
     tapSettled(key::kBack);
     save::setHeroOwned(2, true);
     tapSettled(key::kBack);
-    EXPECT_TRUE(h.mExitBoxShown);  // not the title: the flags are the arrival's
+    EXPECT_TRUE(flag(h, "mExitBoxShown"));  // not the title: the flags are the arrival's
     EXPECT_EQ(h.mExitHeroList, (std::vector<int>{2, 5}));
     EXPECT_FALSE(h.mHeroState[2]);
 }

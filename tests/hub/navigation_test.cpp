@@ -109,7 +109,7 @@ TEST_F(HubTest, ChildrenFollowTheLayoutInTheirAddingOrder) {
 TEST_F(HubTest, CoverShowsTheOldGoldAndDropsKeysThenTheGameCaseIsSelected) {
     StartScene& h = startHub();
     frames(1);
-    EXPECT_TRUE(h.mLoading);
+    EXPECT_TRUE(flag(h, "mLoading"));
     EXPECT_EQ(h.mGoldLabel->getString(), "200");  // fresh installation, before the gift shows
     runUntil(1.0);
     tap(key::kDpadLeft);
@@ -118,15 +118,15 @@ TEST_F(HubTest, CoverShowsTheOldGoldAndDropsKeysThenTheGameCaseIsSelected) {
     EXPECT_EQ(h.mGoldLabel->getString(), "200");
     EXPECT_FLOAT_EQ(h.mBricksNode->getPositionX(), -440);  // the update does nothing yet
     // The cover ends at 2 s; the first frame after it shows the hub as built.
-    while (h.mLoading && now() < 3) {
+    while (flag(h, "mLoading") && now() < 3) {
         frames(1);
     }
-    ASSERT_FALSE(h.mLoading);
+    ASSERT_FALSE(flag(h, "mLoading"));
     EXPECT_EQ(h.getChildByName("LoadLayer"), nullptr);
     frames(1);
     EXPECT_EQ(h.mGoldLabel->getString(), "3000");
     EXPECT_EQ(h.mCaseIndex, 0);
-    EXPECT_FALSE(h.mExitBoxShown);
+    EXPECT_FALSE(flag(h, "mExitBoxShown"));
     EXPECT_EQ(picture("GameTip"), "startscene/gametip_2.png");
     expectSelected(h, 0);
     EXPECT_TRUE(h.getChildByTag(1)->isVisible());
@@ -261,7 +261,7 @@ TEST_F(HubTest, ArrivingFromABattleShowsTheGoldTheBattleStoredOnItsWayOut) {
     EXPECT_EQ(h->mGoldLabel->getString(), "500");  // read when it was built
     EXPECT_EQ(save::gold(0), 1234);
     runUntil(now() + 2.1);
-    ASSERT_FALSE(h->mLoading);
+    ASSERT_FALSE(flag(*h, "mLoading"));
     EXPECT_EQ(h->mGoldLabel->getString(), "1234");
 }
 
@@ -293,7 +293,7 @@ TEST_F(HubTest, KeysTheHubDoesNotKnowNeitherActNorTakeTheLatch) {
         EXPECT_TRUE(h.mClickState) << code;
     }
     EXPECT_EQ(h.mCaseIndex, 0);
-    EXPECT_FALSE(h.mExitBoxShown);
+    EXPECT_FALSE(flag(h, "mExitBoxShown"));
     EXPECT_EQ(runningClass(), "StartScene");
     tap(key::kDpadUp);
     EXPECT_EQ(h.mCaseIndex, 1);
@@ -303,7 +303,7 @@ TEST_F(HubTest, EnterOnTheGameCaseStartsABattleThroughOneSecondOfSplitColumns) {
     StartScene& h = startPastCover();
     std::weak_ptr<StartScene> weak = hub;
     tap(key::kEnter);
-    EXPECT_TRUE(h.mLayerMoving);
+    EXPECT_TRUE(flag(h, "mLayerMoving"));
     EXPECT_FALSE(h.mOverlay->isVisible());
     frames(1);
     auto* t = engine::director().getTransition();
@@ -315,7 +315,7 @@ TEST_F(HubTest, EnterOnTheGameCaseStartsABattleThroughOneSecondOfSplitColumns) {
     // Keys during the transition reach nobody.
     tap(key::kBack);
     tap(key::kDpadLeft);
-    EXPECT_FALSE(h.mExitBoxShown);
+    EXPECT_FALSE(flag(h, "mExitBoxShown"));
     EXPECT_EQ(h.mCaseIndex, 0);
     hub.reset();
     runUntil(now() + 1.0);

@@ -15,7 +15,7 @@ struct PanelCase {
     const char* name;
     std::vector<int> toCase;  // keys from the game case to the panel's case
     engine::Vec2 closed;
-    bool StartScene::*open;
+    const char* open;  // its flag in the dump
     engine::Node* (*panel)(StartScene&);
     // Changes the store behind the panel's back; `shown` tells whether the panel shows it.
     std::function<void()> change;
@@ -27,21 +27,21 @@ std::vector<PanelCase> panelCases() {
         {"MainWeaponLayer",
          {key::kDpadUp},
          {-1280, 0},
-         &StartScene::mWeaponPanelOpen,
+         "mWeaponPanelOpen",
          [](StartScene& h) -> engine::Node* { return h.mMainWeaponLayer.get(); },
          [] { save::setPartsLevel(2, 7); },
          [](StartScene& h) { return h.mMainWeaponLayer->mPartsLevel[2] == 7; }},
         {"HeroLayer",
          {key::kDpadLeft},
          {0, 720},
-         &StartScene::mHeroPanelOpen,
+         "mHeroPanelOpen",
          [](StartScene& h) -> engine::Node* { return h.mHeroLayer.get(); },
          [] { save::setHeroOwned(3, true); },
          [](StartScene& h) { return h.mHeroLayer->mHeroState[3]; }},
         {"SkinLayer",
          {key::kDpadRight},
          {1280, 0},
-         &StartScene::mSkinPanelOpen,
+         "mSkinPanelOpen",
          [](StartScene& h) -> engine::Node* { return h.mSkinLayer.get(); },
          [] { save::setSkinOwned(1, 2, true); },
          [](StartScene& h) { return h.mSkinLayer->mSkinOwned[1][2]; }},
@@ -86,14 +86,14 @@ TEST_F(HubTest, EnterSlidesThePanelInAndBackSlidesItOut) {
 
         double opened = now();
         tap(key::kEnter);
-        EXPECT_TRUE(h.mLayerMoving);
+        EXPECT_TRUE(flag(h, "mLayerMoving"));
         EXPECT_TRUE(h.mOverlay->isVisible());  // at once
         runUntil(opened + 0.9);
-        EXPECT_FALSE(h.*p.open);
+        EXPECT_FALSE(flag(h, p.open));
         EXPECT_NE(panel->getPosition(), p.closed);
         EXPECT_NE(panel->getPosition(), engine::Vec2(0, 0));
         runUntil(opened + 1.05);
-        EXPECT_TRUE(h.*p.open);
+        EXPECT_TRUE(flag(h, p.open));
         expectAt(panel, {0, 0});
         EXPECT_TRUE(p.shown(h)) << "refreshed from the store once in";
         for (const PanelCase& other : panelCases()) {
@@ -103,17 +103,17 @@ TEST_F(HubTest, EnterSlidesThePanelInAndBackSlidesItOut) {
         }
         // Keys are dropped until 1.5 s after the Enter.
         runUntil(opened + 1.45);
-        EXPECT_TRUE(h.mLayerMoving);
+        EXPECT_TRUE(flag(h, "mLayerMoving"));
         tap(key::kBack);
-        EXPECT_TRUE(h.*p.open);
+        EXPECT_TRUE(flag(h, p.open));
         runUntil(opened + 1.55);
-        EXPECT_FALSE(h.mLayerMoving);
+        EXPECT_FALSE(flag(h, "mLayerMoving"));
         int hubCase = h.mCaseIndex;
 
         double closed = now();
         tap(key::kBack);
-        EXPECT_FALSE(h.*p.open);
-        EXPECT_TRUE(h.mLayerMoving);
+        EXPECT_FALSE(flag(h, p.open));
+        EXPECT_TRUE(flag(h, "mLayerMoving"));
         EXPECT_FALSE(h.mOverlay->isVisible());  // at once
         runUntil(closed + 1.05);
         expectAt(panel, p.closed);
@@ -121,10 +121,10 @@ TEST_F(HubTest, EnterSlidesThePanelInAndBackSlidesItOut) {
         tap(key::kDpadUp);  // dropped
         EXPECT_EQ(h.mCaseIndex, hubCase);
         runUntil(closed + 1.3);
-        EXPECT_FALSE(h.mLayerMoving);
+        EXPECT_FALSE(flag(h, "mLayerMoving"));
         tap(key::kDpadDown);
         EXPECT_NE(h.mCaseIndex, hubCase);
-        EXPECT_FALSE(h.mExitBoxShown);
+        EXPECT_FALSE(flag(h, "mExitBoxShown"));
     }
 }
 
@@ -133,7 +133,7 @@ TEST_F(HubTest, AnOpenPanelTakesTheArrowsAndEnterInsteadOfTheHub) {
     tapSettled(key::kDpadUp);
     tap(key::kEnter);
     runUntil(now() + 1.6);
-    ASSERT_TRUE(h.mWeaponPanelOpen);
+    ASSERT_TRUE(flag(h, "mWeaponPanelOpen"));
     MainWeaponLayer& panel = *h.mMainWeaponLayer;
     int before = panel.mCaseIndex;
     tapSettled(key::kDpadRight);
@@ -144,21 +144,21 @@ TEST_F(HubTest, AnOpenPanelTakesTheArrowsAndEnterInsteadOfTheHub) {
     tapSettled(key::kDpadUp);
     EXPECT_EQ(h.mCaseIndex, 1);
     tapSettled(key::kEnter);
-    EXPECT_TRUE(h.mWeaponPanelOpen);
+    EXPECT_TRUE(flag(h, "mWeaponPanelOpen"));
     EXPECT_EQ(runningClass(), "StartScene");  // not a battle, not a second slide
-    EXPECT_FALSE(h.mLayerMoving);
+    EXPECT_FALSE(flag(h, "mLayerMoving"));
 }
 
 TEST_F(HubTest, BackClosesAPanelsOwnBoxBeforeThePanel) {
     struct BoxCase {
         int toCase;
-        bool StartScene::*open;
+        const char* open;  // its flag in the dump
         std::function<bool(StartScene&)> boxShown;
     };
     const std::vector<BoxCase> cases = {
-        {key::kDpadLeft, &StartScene::mHeroPanelOpen,
+        {key::kDpadLeft, "mHeroPanelOpen",
          [](StartScene& h) { return h.mHeroLayer->mBuyBoxShown; }},
-        {key::kDpadRight, &StartScene::mSkinPanelOpen,
+        {key::kDpadRight, "mSkinPanelOpen",
          [](StartScene& h) { return h.mSkinLayer->mBuyBoxShown; }},
     };
     for (const BoxCase& c : cases) {
@@ -167,19 +167,19 @@ TEST_F(HubTest, BackClosesAPanelsOwnBoxBeforeThePanel) {
         tapSettled(c.toCase);
         tap(key::kEnter);
         runUntil(now() + 1.6);
-        ASSERT_TRUE(h.*c.open);
+        ASSERT_TRUE(flag(h, c.open));
         tapSettled(key::kEnter);  // hero 0 is locked: the panel offers it
         ASSERT_TRUE(c.boxShown(h));
         tapSettled(key::kBack);
         EXPECT_FALSE(c.boxShown(h));
-        EXPECT_TRUE(h.*c.open);
-        EXPECT_FALSE(h.mLayerMoving);
+        EXPECT_TRUE(flag(h, c.open));
+        EXPECT_FALSE(flag(h, "mLayerMoving"));
         EXPECT_TRUE(h.mOverlay->isVisible());
         tap(key::kBack);
-        EXPECT_FALSE(h.*c.open);
-        EXPECT_TRUE(h.mLayerMoving);
+        EXPECT_FALSE(flag(h, c.open));
+        EXPECT_TRUE(flag(h, "mLayerMoving"));
         runUntil(now() + 1.3);
-        EXPECT_FALSE(h.mLayerMoving);
+        EXPECT_FALSE(flag(h, "mLayerMoving"));
     }
 }
 
@@ -190,24 +190,24 @@ TEST_F(HubTest, TheGoToBuyButtonOpensTheHeroPanelAndRemovesTheBox) {
     ASSERT_EQ(h.mExitCursor, 0);
     double opened = now();
     tap(key::kEnter);
-    EXPECT_FALSE(h.mExitBoxShown);
+    EXPECT_FALSE(flag(h, "mExitBoxShown"));
     EXPECT_EQ(h.mExitCursor, 1);
     for (const char* name : {"Translucent", "ExitBox", "GoToBuyBtn", "ExitBtn", "ExitCase"}) {
         EXPECT_EQ(h.getChildByName(name), nullptr) << name;
     }
-    EXPECT_TRUE(h.mLayerMoving);
+    EXPECT_TRUE(flag(h, "mLayerMoving"));
     EXPECT_TRUE(h.mOverlay->isVisible());
     runUntil(opened + 1.55);
-    EXPECT_TRUE(h.mHeroPanelOpen);
-    EXPECT_FALSE(h.mLayerMoving);
+    EXPECT_TRUE(flag(h, "mHeroPanelOpen"));
+    EXPECT_FALSE(flag(h, "mLayerMoving"));
     expectAt(h.mHeroLayer.get(), {0, 0});
     expectAt(h.mMainWeaponLayer.get(), {-1280, 0});
     expectAt(h.mSkinLayer.get(), {1280, 0});
     EXPECT_EQ(h.mCaseIndex, 0);  // the hub's own selection did not move
     tap(key::kBack);
     runUntil(now() + 1.3);
-    EXPECT_FALSE(h.mHeroPanelOpen);
-    EXPECT_FALSE(h.mExitBoxShown);
+    EXPECT_FALSE(flag(h, "mHeroPanelOpen"));
+    EXPECT_FALSE(flag(h, "mExitBoxShown"));
     EXPECT_FALSE(h.mOverlay->isVisible());
     expectAt(h.mHeroLayer.get(), {0, 720});
     EXPECT_EQ(runningClass(), "StartScene");
@@ -227,7 +227,7 @@ TEST_F(HubTest, APanelKeepsItsStateBetweenOpenings) {
     runUntil(now() + 1.3);
     tap(key::kEnter);
     runUntil(now() + 1.6);
-    ASSERT_TRUE(h.mHeroPanelOpen);
+    ASSERT_TRUE(flag(h, "mHeroPanelOpen"));
     EXPECT_EQ(h.mHeroLayer.get(), panel);
     EXPECT_EQ(h.getChildByName("HeroLayer"), panel);
     EXPECT_EQ(panel->mSelectHero, moved);

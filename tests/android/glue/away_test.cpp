@@ -6,6 +6,7 @@
 
 #include "hub/StartScene.h"
 #include "tests/android/glue/GlueFixture.h"
+#include "tests/support/StateOf.h"
 
 namespace glue_test {
 namespace {
@@ -160,7 +161,7 @@ Freed lastFreed() {
 bool hubShown() {
     auto& d = engine::director();
     auto* hub = dynamic_cast<StartScene*>(d.getRunningScene());
-    return hub && !d.getTransition() && !hub->mLoading;
+    return hub && !d.getTransition() && !testing_support::flagOf(*hub, "mLoading");
 }
 
 // Low memory drops what is made again when needed: the pictures not on screen (the splash,

@@ -13,6 +13,7 @@
 #include "hub/StartScene.h"
 #include "tests/android/glue/GlueFixture.h"
 #include "tests/android/glue/KillChild.h"
+#include "tests/support/StateOf.h"
 
 extern char** environ;
 
@@ -54,7 +55,7 @@ int playThenWaitForTheKill(const char* dataDir) {
     a.key(kCentre);
     if (!until("hub", [&] {
             auto* h = dynamic_cast<StartScene*>(engine::director().getRunningScene());
-            return running("StartScene") && h && !h->mLoading;
+            return running("StartScene") && h && !testing_support::flagOf(*h, "mLoading");
         })) {
         return 3;
     }
