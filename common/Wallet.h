@@ -19,7 +19,6 @@ class Wallet {
     int gold() const { return mGold; }
     // Gold of the coins still flying to the counter: the player's since the kill.
     int flying() const { return mFlying; }
-    bool lent() const { return mLent; }
 
     // Takes `price` and stores what is left when there is that much gold. Otherwise shows the
     // not-enough-gold tip for `price` on `tipParent` (`tipGone` runs once it has gone) and
@@ -30,8 +29,8 @@ class Wallet {
     void coinSent(int amount);
     void coinLanded(int amount);
 
-    // While lent, a panel pays from the store's "GameGold", so the wallet stores its gold on
-    // lending and every coin as it lands.
+    // While a panel is up the stored gold is the gold on the counter: lending stores it, and
+    // every coin that lands is stored too.
     void lend();
     void takeBack() { mLent = false; }
 
