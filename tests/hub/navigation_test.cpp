@@ -158,10 +158,9 @@ TEST_F(HubTest, ArrowsMoveTheSelectionAlongTheCaseRoutes) {
     };
     const int dpad[] = {key::kDpadUp, key::kDpadDown, key::kDpadLeft, key::kDpadRight};
     const int keyboard[] = {key::kUpArrow, key::kDownArrow, key::kLeftArrow, key::kRightArrow};
-    StartScene& h = startPastCover();
     for (const int* codes : {dpad, keyboard}) {
         for (const auto& walk : walks) {
-            h.mCaseIndex = 0;
+            StartScene& h = startPastCover();  // a new arrival starts on the game case
             for (const Step& s : walk) {
                 tapSettled(codes[s.direction]);
                 EXPECT_EQ(h.mCaseIndex, s.expected) << codes[s.direction];
