@@ -7,7 +7,7 @@ add_custom_command(OUTPUT ${help_cpp}
             -P ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
     DEPENDS ${help_text} ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
     COMMENT "Embedding the --help text")
-target_sources(tavenor_headless PRIVATE ${help_cpp})
+target_sources(tavenor_host_core PRIVATE ${help_cpp})
 
 find_program(AWK_EXECUTABLE NAMES awk mawk gawk REQUIRED)
 set(TAVENOR_MAN_PAGE ${PROJECT_BINARY_DIR}/tavenor.6)

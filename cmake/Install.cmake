@@ -14,7 +14,7 @@ if(IS_ABSOLUTE ${CMAKE_INSTALL_BINDIR} OR IS_ABSOLUTE ${TAVENOR_INSTALL_ASSETDIR
 endif()
 file(RELATIVE_PATH assets_from_binary /prefix/${CMAKE_INSTALL_BINDIR}
      /prefix/${TAVENOR_INSTALL_ASSETDIR})
-target_compile_definitions(tavenor_headless PRIVATE
+target_compile_definitions(tavenor_host_core PRIVATE
     TAVENOR_ASSETS_FROM_BINARY="${assets_from_binary}")
 
 # A build without a window (a cross build for a TV box's tests) gets no menu entry.
