@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "RenderRun.h"
+#include "engine/render/gl/ReferenceDraws.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ int runSize(int width, int height) {
         return 1;
     }
     auto& renderer = *run.renderer;
+    engine::gl::ReferenceDraws references(renderer);
     auto timed = [&](auto&& draw) {
         double t0 = bench::nowSeconds();
         draw();
@@ -143,10 +145,10 @@ int runSize(int width, int height) {
         r.maxScreens = std::max(r.maxScreens, s.screens);
         r.maxCalls = std::max(r.maxCalls, s.drawCalls);
         if (kPhases[p].references && ++frame % kReferenceEvery == 0) {
-            r.replay.ms.push_back(timed([&] { renderer.replayInOneDraw(); }));
-            clear.ms.push_back(timed([&] { renderer.clearOnly(); }));
-            nearest.ms.push_back(timed([&] { renderer.fillOneScreen(true); }));
-            bilinear.ms.push_back(timed([&] { renderer.fillOneScreen(false); }));
+            r.replay.ms.push_back(timed([&] { references.replayInOneDraw(); }));
+            clear.ms.push_back(timed([&] { references.clearOnly(); }));
+            nearest.ms.push_back(timed([&] { references.fillOneScreen(true); }));
+            bilinear.ms.push_back(timed([&] { references.fillOneScreen(false); }));
         }
     }
     double floor = bilinear.at(0.5);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "RenderRun.h"
+#include "engine/render/gl/ReferenceDraws.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ int runScreen(const Screen& screen, int width, int height) {
     while (run.session.nextFrameTime() < screen.at && run.session.runFrame()) {
     }
     auto& renderer = run.renderer;
+    engine::gl::ReferenceDraws references(*renderer);
     engine::gl::FrameStats s, everyStats;
     bool scaled = false;
     auto frame = [&](bool onlyWhatShows, bool scaleOnce) {
@@ -102,8 +104,8 @@ int runScreen(const Screen& screen, int width, int height) {
                      frame(false, false);
                      everyStats = renderer->lastFrame();
                  },
-                 [&] { renderer->replayInOneDraw(); },  // the quads of the frame just drawn
-                 [&] { renderer->clearOnly(); }});
+                 [&] { references.replayInOneDraw(); },  // the quads of the frame just drawn
+                 [&] { references.clearOnly(); }});
     double shown = t[0], once = t[1], every = t[2], replay = t[3], floor = t[4];
     char onceText[16] = "      -";
     if (scaled) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/director/Transition.h"
+#include "engine/render/gl/SplitColumns.h"
 #include "engine/render/gl/TextRaster.h"
 #include "engine/render/gl/WindowQuad.h"
 #include "engine/res/ImageInfo.h"
@@ -53,8 +54,6 @@ void main() {
 }
 )";
 
-// Unsigned short indices (all ES 2.0 guarantees) reach 65536 vertices per draw.
-constexpr int kMaxQuadsPerDraw = 16384;
 // Atlas pages small enough that a screen's last, part-filled page and the room of pictures
 // freed with a screen left behind cost little memory; text lines get wider, lower pages.
 constexpr int kPageSize = 1024;
@@ -149,7 +148,6 @@ bool GLRenderer::init(bool es, std::string& error) {
 
 GLRenderer::~GLRenderer() {
     setPictureSizeLimit(0);
-    mFill.reset();
     mTarget.reset();
     mTextures.reset();
     if (mVertexBuffer) {
@@ -439,28 +437,13 @@ void GLRenderer::drawPlan(const Plan& plan, size_t firstVertex) {
     }
 }
 
-std::vector<GLRenderer::Strip> GLRenderer::splitColumns() const {
-    // Each strip of the old picture slides off, alternately up and down, by the frame's
-    // height over the transition, uncovering the new scene beneath.
-    const int columns = TransitionSplitCols::kColumns;
-    float travel = (mFrameHeight / mScale) * mTransition->progress();
-    int shift = std::min(static_cast<int>(travel * mScale + 0.5f), mFrameHeight);
-    std::vector<Strip> strips;
-    for (int c = 0; c < columns; ++c) {
-        int x0 = mFrameWidth * c / columns;
-        int x1 = mFrameWidth * (c + 1) / columns;
-        // Only what was on screen slides: nodes parked off screen (a hub's waiting panels)
-        // must not come into view with the strip.
-        bool up = c % 2 == 0;
-        strips.push_back(
-            {x0, up ? shift : 0, x1 - x0, mFrameHeight - shift, up ? travel : -travel});
-    }
-    return strips;
+std::vector<Strip> GLRenderer::strips() const {
+    return splitColumns(mFrameWidth, mFrameHeight, mScale, mTransition->progress());
 }
 
 void GLRenderer::drawSplitColumns(const Plan& plan, size_t firstVertex) {
     mGl.Enable(GL_SCISSOR_TEST);
-    for (const Strip& s : splitColumns()) {
+    for (const Strip& s : strips()) {
         mGl.Scissor(s.x, s.y, s.width, s.height);
         setMapping(s.shiftY);
         drawPlan(plan, firstVertex);
@@ -482,16 +465,7 @@ void GLRenderer::planLists(const Box& frame) {
     // pixel of the strip's rectangle samples inside it, since the strip is cut at the nearest
     // pixel row to where the cover's edge has moved.
     if (outgoing.plan.coversFrame && dynamic_cast<const TransitionSplitCols*>(mTransition)) {
-        auto design = [&](float px, float origin) { return (px - origin) / mScale; };
-        for (const Strip& s : splitColumns()) {
-            if (s.width > 0 && s.height > 0) {
-                scene.paintedOver.push_back(
-                    {design(static_cast<float>(s.x), mViewportOrigin.x),
-                     design(static_cast<float>(s.y), mViewportOrigin.y),
-                     design(static_cast<float>(s.x + s.width), mViewportOrigin.x),
-                     design(static_cast<float>(s.y + s.height), mViewportOrigin.y)});
-            }
-        }
+        scene.paintedOver = stripBoxes(strips(), mViewportOrigin, mScale);
     }
     planList(scene, frame);
 }
@@ -576,59 +550,6 @@ void GLRenderer::endFrame() {
 void GLRenderer::scaleToWindow() {
     mTarget->drawToWindow(mWindowWidth, mWindowHeight, mMapLoc, mIndexBuffer);
     mBound = mTarget->texture();
-}
-
-void GLRenderer::clearOnly() {
-    mTarget->unbind();
-    mGl.Viewport(0, 0, mWindowWidth, mWindowHeight);
-    mGl.Disable(GL_SCISSOR_TEST);
-    mGl.ClearColor(0, 0, 0, 1);
-    mGl.Clear(GL_COLOR_BUFFER_BIT);
-}
-
-void GLRenderer::fillOneScreen(bool nearest) {
-    mTarget->unbind();
-    if (!mFill) {
-        mFill = std::make_unique<FillReference>(mGl);
-    }
-    mGl.UseProgram(mProgram);
-    mFill->draw(mWindowWidth, mWindowHeight, nearest, mMapLoc, mIndexBuffer);
-    mBound = mFill->texture();
-    mGl.Enable(GL_BLEND);
-    mBlending = true;
-}
-
-void GLRenderer::replayInOneDraw() {
-    if (mToTarget) {
-        mTarget->bind();
-    }
-    mGl.Viewport(0, 0, mFrameWidth, mFrameHeight);
-    mGl.Disable(GL_SCISSOR_TEST);
-    mGl.ClearColor(0, 0, 0, 1);
-    mGl.Clear(GL_COLOR_BUFFER_BIT);
-    size_t quads = std::min(mVertices.size() / 4, static_cast<size_t>(kMaxQuadsPerDraw));
-    if (quads > 0) {
-        replayQuads(quads);
-    }
-    if (mToTarget) {
-        scaleToWindow();
-        mGl.Enable(GL_BLEND);
-    }
-}
-
-void GLRenderer::replayQuads(size_t quads) {
-    mGl.Enable(GL_BLEND);
-    mGl.UseProgram(mProgram);
-    mGl.BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
-    mGl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(Vertex)),
-                   mVertices.data(), GL_STREAM_DRAW);
-    mGl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
-    setMapping(0);
-    mGl.BindTexture(GL_TEXTURE_2D,
-                    mLists[0].plan.batches.empty() ? 0 : mLists[0].plan.batches.front().texture);
-    pointAttributes(mGl);
-    mGl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
-    mBound = 0;
 }
 
 std::vector<std::uint8_t> GLRenderer::readPixels(int& width, int& height) const {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/gl/FillReference.h"
 #include "engine/render/gl/FramePlan.h"
 #include "engine/render/gl/GLFunctions.h"
 #include "engine/render/gl/ScaledTarget.h"
+#include "engine/render/gl/SplitColumns.h"
 #include "engine/render/gl/TextureCache.h"
 
 namespace engine::gl {
@@ -63,30 +63,20 @@ class GLRenderer : public Renderer {
     // then scaled to the window in one unblended quad (when the context can draw into a
     // texture). Text is then rasterised at the design size too. Off by default.
     void setScaleOnce(bool on) { mScaleOnce = on; }
-    // References for the benchmarks: the last frame's vertices again in one draw call on one
-    // texture, blended over a clear (scaled to the window as the frame was); and the window's
-    // clear alone.
-    void replayInOneDraw();
-    void clearOnly();
-    // And one screen of the plainest textured fill, sampled nearest or bilinear.
-    void fillOneScreen(bool nearest);
     TextureCache& textures() { return *mTextures; }
     // The frame just drawn (before the buffers are swapped), RGBA rows top first.
     std::vector<std::uint8_t> readPixels(int& width, int& height) const;
 
   private:
+    friend class ReferenceDraws;  // the benchmarks' reference draws use the same program
+    // Unsigned short indices (all ES 2.0 guarantees) reach 65536 vertices per draw.
+    static constexpr int kMaxQuadsPerDraw = 16384;
+
     struct List {
         std::vector<PlanQuad> quads;
         Plan plan;
         std::vector<Box> paintedOver;  // by the outgoing scene's strips, drawn after it
     };
-    // One strip of the split-columns transition, in frame pixels (GL rows, bottom first):
-    // where it is drawn, and how far the old scene is shifted up (down for a negative one).
-    struct Strip {
-        int x, y, width, height;
-        float shiftY;  // design units
-    };
-
     GLRenderer(const Functions& gl) : mGl(gl) {}
     bool init(bool es, std::string& error);
     // One texel per window pixel, texel edges on pixel edges.
@@ -100,13 +90,13 @@ class GLRenderer : public Renderer {
     void setMapping(float shiftY);
     void drawPlan(const Plan& plan, size_t firstVertex);
     void drawSplitColumns(const Plan& plan, size_t firstVertex);
-    std::vector<Strip> splitColumns() const;
+    // The outgoing scene's strips in this frame of a split-columns transition.
+    std::vector<Strip> strips() const;
     // Plans both lists: the outgoing one first, since where its strips cover the frame the
     // scene beneath is not drawn.
     void planLists(const Box& frame);
     void planList(List& list, const Box& frame);
     void scaleToWindow();
-    void replayQuads(size_t quads);
 
     const Functions& mGl;
     std::unique_ptr<TextureCache> mTextures;
@@ -137,7 +127,6 @@ class GLRenderer : public Renderer {
     bool mScaleOnce = false;
     bool mToTarget = false;  // this frame goes through mTarget
     std::unique_ptr<ScaledTarget> mTarget;
-    std::unique_ptr<FillReference> mFill;
     // Quads of pictures not decoded yet, held as placeholders until the plan says whether
     // they show.
     struct Pending {
