@@ -44,7 +44,7 @@ class RenderRun {
         mRasteriser = font.get();
         engine::setFontBackend(std::move(font));
         // The desktop's pictures and text, without its music.
-        engine::setPlatform(std::make_unique<engine::SdlPlatform>(mRasteriser, nullptr));
+        engine::setPlatform(std::make_unique<engine::SdlPlatform>(mRasteriser));
         engine::GLView::setFactory([this, width, height](const std::string& title) {
             desktop::Window::Config config;
             config.width = width;

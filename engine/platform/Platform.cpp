@@ -76,6 +76,4 @@ bool FilePlatform::rasteriseText(std::string_view, std::string_view, int, Bitmap
     return false;
 }
 
-void FilePlatform::playMusic(const std::string&, bool) {}
-
 }  // namespace engine

@@ -11,9 +11,9 @@
 namespace engine {
 
 // What the engine needs from the system it runs on: the bytes of its resources, pictures
-// decoded, lines of text rasterised, and the music. Each host installs its own (a desktop
-// with SDL, an Android box with its asset manager); without one, resources are plain files
-// and nothing is decoded, drawn or heard, which is all a headless run needs.
+// decoded and lines of text rasterised. Each host installs its own (a desktop with SDL, an
+// Android box with its asset manager); without one, resources are plain files and nothing
+// is decoded or drawn, which is all a headless run needs. The music is engine::Audio's.
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -29,13 +29,9 @@ class Platform {
     // One line of UTF-8 text in white at a size in pixels; false when there is nothing to draw.
     virtual bool rasteriseText(std::string_view text, std::string_view font, int pixelSize,
                                Bitmap& out) = 0;
-    // A resource name resolved through the search paths; a missing file logs one line.
-    virtual void playMusic(const std::string& name, bool loop) = 0;
-    virtual void stopMusic() = 0;
-    virtual bool isMusicPlaying() const = 0;
 };
 
-// Plain files, no decoder, no text and no sound.
+// Plain files, no decoder and no text.
 class FilePlatform : public Platform {
   public:
     bool resourceExists(const std::string& path) override;
@@ -44,9 +40,6 @@ class FilePlatform : public Platform {
     bool decodePicture(std::string_view bytes, Bitmap& out, std::string& error) override;
     bool rasteriseText(std::string_view text, std::string_view font, int pixelSize,
                        Bitmap& out) override;
-    void playMusic(const std::string& name, bool loop) override;
-    void stopMusic() override {}
-    bool isMusicPlaying() const override { return false; }
 };
 
 Platform& platform();

@@ -3,8 +3,6 @@
 
 #include "app/GameApplication.h"
 #include "engine/app/Application.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/platform/PlatformAudio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/view/GLView.h"
@@ -19,9 +17,7 @@ AndroidHost::AndroidHost(host::Options options, EglContext::Kind kind, SurfaceMa
     : mOptions(std::move(options)),
       mKind(kind),
       mMakeSurface(std::move(makeSurface)),
-      mClock(static_cast<double>(app::kFrameInterval), kMaxCatchUpSteps) {
-    engine::setAudio(std::make_unique<engine::PlatformAudio>());
-}
+      mClock(static_cast<double>(app::kFrameInterval), kMaxCatchUpSteps) {}
 
 AndroidHost::~AndroidHost() {
     if (!mLifecycle.destroyed()) {
@@ -31,7 +27,6 @@ AndroidHost::~AndroidHost() {
     }
     mRenderer.reset();
     mEgl.close();
-    engine::setAudio(nullptr);
 }
 
 bool AndroidHost::finished() const {

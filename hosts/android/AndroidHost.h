@@ -19,8 +19,9 @@
 namespace android_host {
 
 // The game inside an activity, without the activity: the native glue turns callbacks into
-// events and vsync into frames, and this does the rest on one thread. The platform
-// (engine::setPlatform) is installed before it starts.
+// events and vsync into frames, and this does the rest on one thread. The platform, the
+// fonts and the music (engine::setPlatform, setFontBackend, setAudio) are installed before
+// it starts.
 class AndroidHost {
   public:
     // Puts an EGL surface on the current window (the activity's, or a pbuffer in tests).

@@ -5,8 +5,6 @@
 
 #include "engine/font/stb/StbFont.h"
 #include "engine/platform/stb/StbPictures.h"
-#include "engine/res/FileUtils.h"
-#include "engine/res/ResourceLog.h"
 
 namespace android_host {
 
@@ -22,9 +20,8 @@ std::string assetName(const std::string& path) {
     return name;
 }
 
-AndroidPlatform::AndroidPlatform(std::unique_ptr<AssetSource> assets, engine::StbFont* font,
-                                 std::unique_ptr<MusicPlayer> music)
-    : mAssets(std::move(assets)), mFont(font), mMusic(std::move(music)) {}
+AndroidPlatform::AndroidPlatform(std::unique_ptr<AssetSource> assets, engine::StbFont* font)
+    : mAssets(std::move(assets)), mFont(font) {}
 
 AndroidPlatform::~AndroidPlatform() = default;
 
@@ -49,33 +46,6 @@ bool AndroidPlatform::decodePicture(std::string_view bytes, engine::Bitmap& out,
 bool AndroidPlatform::rasteriseText(std::string_view text, std::string_view font, int pixelSize,
                                     engine::Bitmap& out) {
     return mFont && mFont->rasterise(text, font, pixelSize, out);
-}
-
-void AndroidPlatform::playMusic(const std::string& name, bool loop) {
-    if (!mMusic) {
-        return;
-    }
-    mMusic->stop();
-    std::string path = engine::files().fullPathFor(name);
-    if (path.empty()) {
-        engine::reportResourceError("music \"" + name +
-                                    "\": not found in the resource root or search paths");
-        return;
-    }
-    std::string error;
-    if (!mMusic->play(assetName(path), loop, error)) {
-        engine::reportResourceError("music \"" + name + "\" (" + path + "): " + error);
-    }
-}
-
-void AndroidPlatform::stopMusic() {
-    if (mMusic) {
-        mMusic->stop();
-    }
-}
-
-bool AndroidPlatform::isMusicPlaying() const {
-    return mMusic && mMusic->playing();
 }
 
 }  // namespace android_host

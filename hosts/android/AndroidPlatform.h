@@ -13,12 +13,11 @@ class StbFont;
 namespace android_host {
 
 // The engine's platform on Android: resources are the package's assets, pictures decode
-// with stb_image, text is drawn by the stb_truetype font backend and the music plays
-// through the device's player. The font stays owned by the font backend slot.
+// with stb_image and text is drawn by the stb_truetype font backend, which stays owned by
+// the font backend slot.
 class AndroidPlatform : public engine::Platform {
   public:
-    AndroidPlatform(std::unique_ptr<AssetSource> assets, engine::StbFont* font,
-                    std::unique_ptr<MusicPlayer> music);
+    AndroidPlatform(std::unique_ptr<AssetSource> assets, engine::StbFont* font);
     ~AndroidPlatform() override;
 
     bool resourceExists(const std::string& path) override;
@@ -26,14 +25,10 @@ class AndroidPlatform : public engine::Platform {
     bool decodePicture(std::string_view bytes, engine::Bitmap& out, std::string& error) override;
     bool rasteriseText(std::string_view text, std::string_view font, int pixelSize,
                        engine::Bitmap& out) override;
-    void playMusic(const std::string& name, bool loop) override;
-    void stopMusic() override;
-    bool isMusicPlaying() const override;
 
   private:
     std::unique_ptr<AssetSource> mAssets;
     engine::StbFont* mFont;
-    std::unique_ptr<MusicPlayer> mMusic;
 };
 
 }  // namespace android_host

@@ -11,7 +11,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/OpeningAudio.h"
-#include "engine/audio/platform/PlatformAudio.h"
 #include "engine/audio/sdl/SdlAudio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -82,7 +81,7 @@ double secondsSince(Uint64 start) {
 struct Backends {
     std::unique_ptr<engine::gl::GLRenderer> renderer;
     Window* window = nullptr;
-    engine::OpeningAudio* music = nullptr;  // owned by the platform; null when muted
+    engine::OpeningAudio* music = nullptr;  // owned by the audio slot; null when muted
     ~Backends() {
         engine::setPictureWatcher(nullptr);
         engine::director().setRenderer(nullptr);
@@ -115,15 +114,14 @@ void installPlatform(const host::Options& options, std::unique_ptr<engine::Openi
     if (options.mute) {
         engine::logTagged(engine::LogLevel::Info, "audio", "audio: muted");
     }
-    const bool audible = music != nullptr;
     auto font = engine::SdlFont::create();
     engine::SdlFont* rasteriser = font.get();
     if (font) {
         engine::setFontBackend(std::move(font));
     }
-    engine::setPlatform(std::make_unique<engine::SdlPlatform>(rasteriser, std::move(music)));
-    if (audible) {
-        engine::setAudio(std::make_unique<engine::PlatformAudio>());
+    engine::setPlatform(std::make_unique<engine::SdlPlatform>(rasteriser));
+    if (music) {
+        engine::setAudio(std::move(music));
     }
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/platform/PlatformAudio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Platform.h"
@@ -17,6 +16,7 @@
 #include "engine/res/FileUtils.h"
 #include "engine/res/ImageInfo.h"
 #include "engine/res/ResourceLog.h"
+#include "hosts/android/AndroidAudio.h"
 #include "hosts/android/AndroidPlatform.h"
 #include "hosts/headless/Session.h"
 #include "tests/android/AssetSources.h"
@@ -54,8 +54,7 @@ class AssetPlatform : public ::testing::Test {
                 }
             });
         engine::setPlatform(std::make_unique<android_host::AndroidPlatform>(
-            std::make_unique<FolderAssets>(kAssets, &asked), nullptr,
-            std::make_unique<FakePlayer>(music)));
+            std::make_unique<FolderAssets>(kAssets, &asked), nullptr));
         engine::files().setRoot(".");
         engine::files().clearSearchPaths();
     }
@@ -90,7 +89,8 @@ TEST_F(AssetPlatform, SearchPathsResolveAmongTheAssets) {
 }
 
 TEST_F(AssetPlatform, MusicPlaysTheAssetAndAMissingOneIsReported) {
-    engine::setAudio(std::make_unique<engine::PlatformAudio>());
+    engine::setAudio(
+        std::make_unique<android_host::AndroidAudio>(std::make_unique<FakePlayer>(music)));
     engine::audio().playBackgroundMusic("bg.mp3", true);
     EXPECT_EQ(music.played, std::vector<std::string>{"bg.mp3"});
     EXPECT_TRUE(music.loop);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/font/FontBackend.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/res/ResourceLog.h"
 #include "engine/store/SettingsStore.h"
+#include "hosts/android/AndroidAudio.h"
 #include "hosts/android/AndroidHost.h"
 #include "hosts/android/AndroidPlatform.h"
 #include "tests/android/AssetSources.h"
@@ -27,10 +29,10 @@ using android_host::Event;
 // the desktop's reference pixel for pixel (stb's text is compared with it in its own test).
 class DesktopTextPlatform : public android_host::AndroidPlatform {
   public:
-    DesktopTextPlatform(engine::SdlFont* font, android_test::FakePlayer::Log& music)
+    explicit DesktopTextPlatform(engine::SdlFont* font)
         : AndroidPlatform(std::make_unique<android_test::FolderAssets>(
                               std::string(TAVENOR_SOURCE_DIR) + "/assets"),
-                          nullptr, std::make_unique<android_test::FakePlayer>(music)),
+                          nullptr),
           mFont(font) {}
     bool rasteriseText(std::string_view text, std::string_view font, int pixelSize,
                        engine::Bitmap& out) override {
@@ -55,7 +57,9 @@ class Pbuffer : public ::testing::Test {
         ASSERT_NE(font, nullptr);
         engine::SdlFont* raw = font.get();
         engine::setFontBackend(std::move(font));
-        engine::setPlatform(std::make_unique<DesktopTextPlatform>(raw, music));
+        engine::setPlatform(std::make_unique<DesktopTextPlatform>(raw));
+        engine::setAudio(std::make_unique<android_host::AndroidAudio>(
+            std::make_unique<android_test::FakePlayer>(music)));
         store = (fs::temp_directory_path() / ("tavenor-pbuffer-" + std::to_string(::getpid())))
                     .string();
         options.assets = ".";
@@ -71,6 +75,7 @@ class Pbuffer : public ::testing::Test {
     void TearDown() override {
         host.reset();
         engine::Director::reset();
+        engine::setAudio(nullptr);
         engine::setPlatform(nullptr);
         engine::setFontBackend(nullptr);
         engine::setLogSink(nullptr);

@@ -44,7 +44,7 @@ void GLTest::SetUpTestSuite() {
     ASSERT_NE(font, nullptr);
     sFont = font.get();
     engine::setFontBackend(std::move(font));
-    engine::setPlatform(std::make_unique<engine::SdlPlatform>(sFont, nullptr));
+    engine::setPlatform(std::make_unique<engine::SdlPlatform>(sFont));
 }
 
 void GLTest::TearDownTestSuite() {

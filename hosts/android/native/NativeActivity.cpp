@@ -15,10 +15,12 @@
 #include <string>
 
 #include "app/GameApplication.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/font/FontBackend.h"
 #include "engine/font/stb/StbFont.h"
 #include "engine/platform/Platform.h"
+#include "hosts/android/AndroidAudio.h"
 #include "hosts/android/AndroidHost.h"
 #include "hosts/android/AndroidPlatform.h"
 #include "hosts/android/BufferGeometry.h"
@@ -49,7 +51,7 @@ struct Game {
     ANativeWindow* window = nullptr;
     AInputQueue* input = nullptr;
     std::unique_ptr<android_host::AndroidHost> host;
-    android_host::MusicPlayer* music = nullptr;  // owned by the platform
+    android_host::MusicPlayer* music = nullptr;  // owned by the audio slot
     bool nativeResolution = false;
     int format = 0;  // the EGL configuration's pixel format
     bool framePosted = false;
@@ -254,6 +256,7 @@ void onDestroy(ANativeActivity* a) {
     }
     g->host->handle(Event::Destroy);
     g->host.reset();
+    engine::setAudio(nullptr);
     engine::setPlatform(nullptr);
     engine::setFontBackend(nullptr);
     engine::setLogSink(nullptr);
@@ -280,9 +283,9 @@ extern "C" __attribute__((visibility("default"))) void ANativeActivity_onCreate(
     engine::setFontBackend(std::move(font));
     auto music = std::make_unique<android_host::JniMusic>(activity);
     g->music = music.get();
+    engine::setAudio(std::make_unique<android_host::AndroidAudio>(std::move(music)));
     engine::setPlatform(std::make_unique<android_host::AndroidPlatform>(
-        std::make_unique<android_host::AssetManagerSource>(activity->assetManager), text,
-        std::move(music)));
+        std::make_unique<android_host::AssetManagerSource>(activity->assetManager), text));
 
     host::Options options;
     options.assets = ".";  // the root of the package's assets
