@@ -40,11 +40,9 @@ class RenderRun {
             std::fprintf(stderr, "bench: no video: %s\n", SDL_GetError());
             return false;
         }
-        auto font = engine::SdlFont::create();
-        mRasteriser = font.get();
-        engine::setFontBackend(std::move(font));
         // The desktop's pictures and text, without its music.
-        engine::setPlatform(std::make_unique<engine::SdlPlatform>(mRasteriser));
+        engine::setFontBackend(engine::SdlFont::create());
+        engine::setPlatform(std::make_unique<engine::SdlPlatform>());
         engine::GLView::setFactory([this, width, height](const std::string& title) {
             desktop::Window::Config config;
             config.width = width;
@@ -87,7 +85,6 @@ class RenderRun {
             std::fprintf(stderr, "bench: %s\n", error.c_str());
             return false;
         }
-        renderer->setTextRasteriser(mRasteriser);
         engine::setPictureWatcher([this](const std::string& path, bool ahead) {
             renderer->textures().prefetch(path, ahead);
         });
@@ -123,7 +120,6 @@ class RenderRun {
 
   private:
     desktop::Window* mWindow = nullptr;
-    engine::SdlFont* mRasteriser = nullptr;
     std::filesystem::path mDir;
 };
 

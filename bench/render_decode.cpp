@@ -25,7 +25,7 @@ double nowMs() {
 }  // namespace
 
 int main() {
-    engine::setPlatform(std::make_unique<engine::SdlPlatform>(nullptr));
+    engine::setPlatform(std::make_unique<engine::SdlPlatform>());
     engine::gl::PictureDecoder decoder(1);  // for its allocation settings; it decodes nothing
     const char* pictures[] = {"startscene/db_sp.jpg", "gameloadscene/background-1.png",
                               "gameloadscene/shadow.png", "gameloadscene/transfiguration_1.png"};

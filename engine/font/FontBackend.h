@@ -4,10 +4,12 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/platform/Bitmap.h"
+
 namespace engine {
 
-// Measures (and, in a window backend, rasterises) text in the platform's system fonts.
-// Hosts plug a backend in; without one the null backend's fixed metrics apply.
+// Measures and draws text in the platform's system fonts. Hosts plug a backend in; without
+// one the null backend's fixed metrics apply and nothing is drawn.
 class FontBackend {
   public:
     virtual ~FontBackend() = default;
@@ -18,6 +20,12 @@ class FontBackend {
     // Starts finding the font a name stands for ahead of its first use, where that search is
     // slow; the first use then waits for it, if at all.
     virtual void lookAhead(std::string_view /*font*/) {}
+    // One line in white at a size in pixels, coverage in premultiplied RGBA, rows top first;
+    // false when there is nothing to draw (an empty line, no font).
+    virtual bool rasterise(std::string_view /*text*/, std::string_view /*font*/, int /*pixelSize*/,
+                           Bitmap& /*out*/) {
+        return false;
+    }
 };
 
 FontBackend& fontBackend();

@@ -72,8 +72,4 @@ bool FilePlatform::decodePicture(std::string_view, Bitmap&, std::string& error) 
     return false;
 }
 
-bool FilePlatform::rasteriseText(std::string_view, std::string_view, int, Bitmap&) {
-    return false;
-}
-
 }  // namespace engine

@@ -10,10 +10,10 @@
 
 namespace engine {
 
-// What the engine needs from the system it runs on: the bytes of its resources, pictures
-// decoded and lines of text rasterised. Each host installs its own (a desktop with SDL, an
-// Android box with its asset manager); without one, resources are plain files and nothing
-// is decoded or drawn, which is all a headless run needs. The music is engine::Audio's.
+// What the engine needs from the system it runs on: the bytes of its resources and pictures
+// decoded. Each host installs its own (a desktop with SDL, an Android box with its asset
+// manager); without one, resources are plain files and nothing is decoded, which is all a
+// headless run needs. Text is engine::FontBackend's, the music engine::Audio's.
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -26,20 +26,15 @@ class Platform {
     // A PNG or JPEG from its bytes; false with the decoder's message in error. May be called
     // from a worker thread.
     virtual bool decodePicture(std::string_view bytes, Bitmap& out, std::string& error) = 0;
-    // One line of UTF-8 text in white at a size in pixels; false when there is nothing to draw.
-    virtual bool rasteriseText(std::string_view text, std::string_view font, int pixelSize,
-                               Bitmap& out) = 0;
 };
 
-// Plain files, no decoder and no text.
+// Plain files and no decoder.
 class FilePlatform : public Platform {
   public:
     bool resourceExists(const std::string& path) override;
     std::optional<std::string> readResource(const std::string& path) override;
     bool resourcesAreFiles() const override { return true; }
     bool decodePicture(std::string_view bytes, Bitmap& out, std::string& error) override;
-    bool rasteriseText(std::string_view text, std::string_view font, int pixelSize,
-                       Bitmap& out) override;
 };
 
 Platform& platform();

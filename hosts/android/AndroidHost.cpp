@@ -87,7 +87,6 @@ bool AndroidHost::makeRenderer() {
         fail(error);
         return false;
     }
-    mRenderer->setTextRasteriser(&mText);
     return true;
 }
 

@@ -9,7 +9,6 @@
 
 #include "engine/render/gl/GLFunctions.h"
 #include "engine/render/gl/GLRenderer.h"
-#include "engine/render/gl/PlatformText.h"
 #include "hosts/android/EglContext.h"
 #include "hosts/android/Lifecycle.h"
 #include "hosts/desktop/StepClock.h"
@@ -70,7 +69,6 @@ class AndroidHost {
     Lifecycle mLifecycle;
     EglContext mEgl;
     engine::gl::Functions mGl;
-    engine::gl::PlatformText mText;
     std::unique_ptr<engine::gl::GLRenderer> mRenderer;
     std::unique_ptr<host::Session> mSession;
     desktop::StepClock mClock;

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "engine/font/stb/StbFont.h"
 #include "engine/platform/stb/StbPictures.h"
 
 namespace android_host {
@@ -20,8 +19,8 @@ std::string assetName(const std::string& path) {
     return name;
 }
 
-AndroidPlatform::AndroidPlatform(std::unique_ptr<AssetSource> assets, engine::StbFont* font)
-    : mAssets(std::move(assets)), mFont(font) {}
+AndroidPlatform::AndroidPlatform(std::unique_ptr<AssetSource> assets)
+    : mAssets(std::move(assets)) {}
 
 AndroidPlatform::~AndroidPlatform() = default;
 
@@ -41,11 +40,6 @@ std::optional<std::string> AndroidPlatform::readResource(const std::string& path
 bool AndroidPlatform::decodePicture(std::string_view bytes, engine::Bitmap& out,
                                     std::string& error) {
     return engine::decodeWithStb(bytes, out, error);
-}
-
-bool AndroidPlatform::rasteriseText(std::string_view text, std::string_view font, int pixelSize,
-                                    engine::Bitmap& out) {
-    return mFont && mFont->rasterise(text, font, pixelSize, out);
 }
 
 }  // namespace android_host

@@ -17,7 +17,6 @@
 #include "engine/font/sdl/SdlFont.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GLRenderer.h"
-#include "engine/render/gl/PlatformText.h"
 #include "engine/res/PictureWatch.h"
 #include "hosts/desktop/EventRouter.h"
 #include "hosts/desktop/Letterbox.h"
@@ -114,12 +113,10 @@ void installPlatform(const host::Options& options, std::unique_ptr<engine::Openi
     if (options.mute) {
         engine::logTagged(engine::LogLevel::Info, "audio", "audio: muted");
     }
-    auto font = engine::SdlFont::create();
-    engine::SdlFont* rasteriser = font.get();
-    if (font) {
+    if (auto font = engine::SdlFont::create()) {
         engine::setFontBackend(std::move(font));
     }
-    engine::setPlatform(std::make_unique<engine::SdlPlatform>(rasteriser));
+    engine::setPlatform(std::make_unique<engine::SdlPlatform>());
     if (music) {
         engine::setAudio(std::move(music));
     }
@@ -152,8 +149,7 @@ void installWindowFactory(const host::Options& options, Backends& backends,
 
 // The GL entry points and the renderer over the window's context; false (after saying why)
 // when either is missing.
-bool startRenderer(Backends& backends, const Window& window, engine::gl::Functions& gl,
-                   engine::gl::PlatformText& text) {
+bool startRenderer(Backends& backends, const Window& window, engine::gl::Functions& gl) {
     const char* missing = nullptr;
     if (!gl.load(glLoader, &missing)) {
         std::fprintf(stderr, "tavenor: the GL context lacks %s\n", missing);
@@ -166,7 +162,6 @@ bool startRenderer(Backends& backends, const Window& window, engine::gl::Functio
         return false;
     }
     engine::gl::GLRenderer& renderer = *backends.renderer;
-    renderer.setTextRasteriser(&text);
     // Drawing at the design size and scaling once measured dearer than drawing at the
     // window's size (docs/desktop.md), so it is only asked for.
     const char* scaleOnce = std::getenv("TAVENOR_SCALE_ONCE");
@@ -313,7 +308,6 @@ int run(const host::Options& options) {
     }
     // After SDL's own SIGINT and SIGTERM handlers, so that ours, which also take SIGHUP, win.
     host::installEndSignals();
-    engine::gl::PlatformText text;  // outlives the renderer in backends
     Backends backends;
     std::unique_ptr<engine::OpeningAudio> music = startOpeningAudio(options);
     backends.music = music.get();
@@ -344,7 +338,7 @@ int run(const host::Options& options) {
         return 1;
     }
     engine::gl::Functions gl;
-    if (!startRenderer(backends, *window, gl, text)) {
+    if (!startRenderer(backends, *window, gl)) {
         return 1;
     }
     return runFrames(options, session, *window, gl, *backends.renderer, offscreen, backends.music)

@@ -54,7 +54,7 @@ class AssetPlatform : public ::testing::Test {
                 }
             });
         engine::setPlatform(std::make_unique<android_host::AndroidPlatform>(
-            std::make_unique<FolderAssets>(kAssets, &asked), nullptr));
+            std::make_unique<FolderAssets>(kAssets, &asked)));
         engine::files().setRoot(".");
         engine::files().clearSearchPaths();
     }

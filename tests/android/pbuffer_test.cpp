@@ -25,24 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using android_host::Event;
 
-// The device's platform, but with the desktop's text, so that the frame can be held against
-// the desktop's reference pixel for pixel (stb's text is compared with it in its own test).
-class DesktopTextPlatform : public android_host::AndroidPlatform {
-  public:
-    explicit DesktopTextPlatform(engine::SdlFont* font)
-        : AndroidPlatform(std::make_unique<android_test::FolderAssets>(
-                              std::string(TAVENOR_SOURCE_DIR) + "/assets"),
-                          nullptr),
-          mFont(font) {}
-    bool rasteriseText(std::string_view text, std::string_view font, int pixelSize,
-                       engine::Bitmap& out) override {
-        return mFont->rasterise(text, font, pixelSize, out);
-    }
-
-  private:
-    engine::SdlFont* mFont;
-};
-
 class Pbuffer : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -53,11 +35,15 @@ class Pbuffer : public ::testing::Test {
                 errors.emplace_back(l);
             }
         });
+        // The device's platform, but with the desktop's text, so that the frame can be held
+        // against the desktop's reference pixel for pixel (stb's text is compared with it in
+        // its own test).
         auto font = engine::SdlFont::create();
         ASSERT_NE(font, nullptr);
-        engine::SdlFont* raw = font.get();
         engine::setFontBackend(std::move(font));
-        engine::setPlatform(std::make_unique<DesktopTextPlatform>(raw));
+        engine::setPlatform(std::make_unique<android_host::AndroidPlatform>(
+            std::make_unique<android_test::FolderAssets>(std::string(TAVENOR_SOURCE_DIR) +
+                                                         "/assets")));
         engine::setAudio(std::make_unique<android_host::AndroidAudio>(
             std::make_unique<android_test::FakePlayer>(music)));
         store = (fs::temp_directory_path() / ("tavenor-pbuffer-" + std::to_string(::getpid())))

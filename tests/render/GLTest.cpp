@@ -12,15 +12,12 @@
 #include "engine/font/FontBackend.h"
 #include "engine/font/sdl/SdlFont.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/gl/PlatformText.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/ResourceLog.h"
 #include "tests/render/Fixtures.h"
 
 namespace render_test {
 namespace {
-engine::SdlFont* sFont = nullptr;
-engine::gl::PlatformText sText;
 
 void* loader(const char* name) {
     return SDL_GL_GetProcAddress(name);
@@ -42,15 +39,13 @@ void GLTest::SetUpTestSuite() {
     }
     auto font = engine::SdlFont::create();
     ASSERT_NE(font, nullptr);
-    sFont = font.get();
     engine::setFontBackend(std::move(font));
-    engine::setPlatform(std::make_unique<engine::SdlPlatform>(sFont));
+    engine::setPlatform(std::make_unique<engine::SdlPlatform>());
 }
 
 void GLTest::TearDownTestSuite() {
     engine::setPlatform(nullptr);
     engine::setFontBackend(nullptr);
-    sFont = nullptr;
     std::error_code ignored;
     std::filesystem::remove_all(sFixtures, ignored);
     sFixtures.clear();
@@ -91,7 +86,6 @@ void GLTest::openWindow(int width, int height) {
     ASSERT_TRUE(mGl.load(loader, &missing)) << missing;
     mRenderer = engine::gl::GLRenderer::create(mGl, w->isEs(), error);
     ASSERT_NE(mRenderer, nullptr) << error;
-    mRenderer->setTextRasteriser(&sText);
     mWindow = w.get();
     w->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::NoBorder);
     engine::director().setOpenGLView(std::move(w));

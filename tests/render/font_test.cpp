@@ -47,7 +47,7 @@ TEST(SdlFont, MeasuresAndDrawsChineseText) {
     EXPECT_LT(narrow, wide * 0.75f);
     EXPECT_GT(font->lineHeight("Arial", 32), 32);
 
-    engine::gl::TextImage img;
+    engine::Bitmap img;
     ASSERT_TRUE(font->rasterise("金币", "Arial", 32, img));
     EXPECT_NEAR(img.width, wide, 2);
     // Coverage in the glyphs' strokes; premultiplied white, so every channel equals alpha.

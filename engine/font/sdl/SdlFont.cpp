@@ -151,8 +151,7 @@ float SdlFont::lineHeight(std::string_view font, float size) {
     return static_cast<float>(TTF_FontHeight(f)) * size / sizeInPixels(size);
 }
 
-bool SdlFont::rasterise(std::string_view text, std::string_view font, int pixelSize,
-                        gl::TextImage& out) {
+bool SdlFont::rasterise(std::string_view text, std::string_view font, int pixelSize, Bitmap& out) {
     TTF_Font* f = open(font, pixelSize);
     if (!f || text.empty()) {
         return false;

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "engine/font/FontBackend.h"
-#include "engine/render/gl/TextRaster.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -18,7 +17,7 @@ namespace engine {
 // for with the Chinese language, since the game's texts are Chinese and the plain name
 // usually resolves to a face without those glyphs; a name that is a font file among the
 // resources is used as that file.
-class SdlFont : public FontBackend, public gl::TextRasteriser {
+class SdlFont : public FontBackend {
   public:
     // Null when SDL_ttf cannot start.
     static std::unique_ptr<SdlFont> create();
@@ -30,9 +29,8 @@ class SdlFont : public FontBackend, public gl::TextRasteriser {
     // fontconfig's first match loads the system's font list, 5 to 6 ms here: a name looked
     // up ahead is matched on a thread of its own.
     void lookAhead(std::string_view font) override;
-    // Implements TextRasteriser.
     bool rasterise(std::string_view text, std::string_view font, int pixelSize,
-                   gl::TextImage& out) override;
+                   Bitmap& out) override;
 
     // The file a font name resolves to (empty when none does).
     std::string fileFor(std::string_view font);

@@ -24,7 +24,8 @@ class StbFont : public FontBackend {
     float lineWidth(std::string_view text, std::string_view font, float size) override;
     float lineHeight(std::string_view font, float size) override;
     // One line in white, coverage premultiplied; false for an empty line or no font.
-    bool rasterise(std::string_view text, std::string_view font, int pixelSize, Bitmap& out);
+    bool rasterise(std::string_view text, std::string_view font, int pixelSize,
+                   Bitmap& out) override;
 
     struct Face;
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/director/Transition.h"
+#include "engine/font/FontBackend.h"
 #include "engine/render/gl/SplitColumns.h"
-#include "engine/render/gl/TextRaster.h"
 #include "engine/render/gl/WindowQuad.h"
 #include "engine/res/ImageInfo.h"
 #include "engine/view/GLView.h"
@@ -377,7 +377,7 @@ bool GLRenderer::resolvePending(const Box& frame) {
 }
 
 void GLRenderer::drawText(const TextQuad& q) {
-    if (!mText || !q.text || !q.font || q.text->empty() || q.size <= 0) {
+    if (!q.text || !q.font || q.text->empty() || q.size <= 0) {
         return;
     }
     float opacity = std::clamp(q.opacity, 0.0f, 1.0f);
@@ -388,7 +388,7 @@ void GLRenderer::drawText(const TextQuad& q) {
     }
     // Rasterised at the size it has on screen, so that text stays sharp on large frames.
     int px = std::max(1, static_cast<int>(std::lround(q.size * mScale)));
-    const Region& r = mTextures->text(*q.text, *q.font, px, *mText);
+    const Region& r = mTextures->text(*q.text, *q.font, px, engine::fontBackend());
     if (r.texture == 0) {
         return;
     }

@@ -16,8 +16,6 @@
 
 namespace engine::gl {
 
-class TextRasteriser;
-
 // Counts of one frame, for --stats and the batching tests.
 struct FrameStats {
     int drawCalls = 0;
@@ -40,8 +38,6 @@ class GLRenderer : public Renderer {
     // gl must already be loaded for the current context; es selects the shading language.
     static std::unique_ptr<GLRenderer> create(const Functions& gl, bool es, std::string& error);
     ~GLRenderer() override;
-
-    void setTextRasteriser(TextRasteriser* rasteriser) { mText = rasteriser; }
 
     // Implements Renderer.
     void beginFrame(const GLView& view) override;
@@ -100,7 +96,6 @@ class GLRenderer : public Renderer {
 
     const Functions& mGl;
     std::unique_ptr<TextureCache> mTextures;
-    TextRasteriser* mText = nullptr;
     GLuint mProgram = 0;
     GLint mMapLoc = -1;
     GLuint mVertexBuffer = 0;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <tuple>
 
-#include "engine/render/gl/TextRaster.h"
+#include "engine/font/FontBackend.h"
 #include "engine/res/ResourceLog.h"
 
 namespace engine::gl {
@@ -219,7 +219,7 @@ void TextureCache::release(std::uint64_t since, bool keepAhead) {
 }
 
 const Region& TextureCache::text(std::string_view text, std::string_view font, int pixelSize,
-                                 TextRasteriser& rasteriser) {
+                                 FontBackend& fonts) {
     std::string key;
     key.reserve(text.size() + font.size() + 8);
     key.append(font).append(1, '\x1f').append(std::to_string(pixelSize)).append(1, '\x1f');
@@ -229,8 +229,8 @@ const Region& TextureCache::text(std::string_view text, std::string_view font, i
         return it->second;
     }
     Region& r = mTexts[key];
-    TextImage img;
-    if (!rasteriser.rasterise(text, font, pixelSize, img) || img.width <= 0 || img.height <= 0) {
+    Bitmap img;
+    if (!fonts.rasterise(text, font, pixelSize, img) || img.width <= 0 || img.height <= 0) {
         r = Region{};  // nothing to draw (an empty line)
         return r;
     }

@@ -14,9 +14,11 @@
 #include "engine/render/gl/PixelDecode.h"
 #include "engine/render/gl/SkylinePacker.h"
 
+namespace engine::gl {}  // namespace engine::gl
+namespace engine {
+class FontBackend;
+}
 namespace engine::gl {
-
-class TextRasteriser;
 
 // Where a picture lives in GPU memory: a texture and the picture's pixel rectangle in it.
 struct Region {
@@ -56,7 +58,7 @@ class TextureCache {
     void prefetch(const std::string& path, bool ahead = false);
     void endFrame();
     const Region& text(std::string_view text, std::string_view font, int pixelSize,
-                       TextRasteriser& rasteriser);
+                       FontBackend& fonts);
     const Region& white() const { return mWhite; }
     // Between frames: counts the frame, forgets the text lines when their pages overflowed,
     // and places pictures decoded ahead, at most `kUploadPixels` per frame (a picture larger

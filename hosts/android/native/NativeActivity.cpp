@@ -278,14 +278,12 @@ extern "C" __attribute__((visibility("default"))) void ANativeActivity_onCreate(
     activity->instance = g;
     g->nativeResolution = android_host::metaDataFlag(activity, "tavenor.native_resolution", false);
 
-    auto font = std::make_unique<engine::StbFont>(kSystemFonts);
-    engine::StbFont* text = font.get();
-    engine::setFontBackend(std::move(font));
+    engine::setFontBackend(std::make_unique<engine::StbFont>(kSystemFonts));
     auto music = std::make_unique<android_host::JniMusic>(activity);
     g->music = music.get();
     engine::setAudio(std::make_unique<android_host::AndroidAudio>(std::move(music)));
     engine::setPlatform(std::make_unique<android_host::AndroidPlatform>(
-        std::make_unique<android_host::AssetManagerSource>(activity->assetManager), text));
+        std::make_unique<android_host::AssetManagerSource>(activity->assetManager)));
 
     host::Options options;
     options.assets = ".";  // the root of the package's assets
