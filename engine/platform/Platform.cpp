@@ -43,7 +43,7 @@ void premultiply(std::vector<std::uint8_t>& rgba) {
     }
 }
 
-bool loadPicture(const std::string& path, Bitmap& out, std::string& error) {
+bool decodePictureResource(const std::string& path, Bitmap& out, std::string& error) {
     auto bytes = platform().readResource(path);
     if (!bytes) {
         error = "cannot be read";

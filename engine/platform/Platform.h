@@ -41,7 +41,7 @@ Platform& platform();
 // An empty pointer brings back the file platform.
 void setPlatform(std::unique_ptr<Platform> platform);
 
-// Reads the resource at a resolved path and decodes it.
-bool loadPicture(const std::string& path, Bitmap& out, std::string& error);
+// Reads the picture resource at a resolved path and decodes it.
+bool decodePictureResource(const std::string& path, Bitmap& out, std::string& error);
 
 }  // namespace engine

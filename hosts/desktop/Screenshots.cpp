@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/platform/sdl/PngFiles.h"
 #include "engine/render/gl/GLRenderer.h"
-#include "engine/render/gl/PixelDecode.h"
 
 namespace desktop {
 namespace {
@@ -32,7 +32,7 @@ bool Screenshots::take(engine::gl::GLRenderer& renderer, double gameTime) {
             pixels = renderer.readPixels(w, h);
         }
         std::string error;
-        if (!engine::gl::writePng(r.file, w, h, pixels, error)) {
+        if (!engine::writePng(r.file, w, h, pixels, error)) {
             std::fprintf(stderr, "tavenor: cannot write the screenshot %s: %s\n", r.file.c_str(),
                          error.c_str());
             ok = false;

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/render/gl/PixelDecode.h"
+#include "engine/platform/sdl/PngFiles.h"
 
 namespace render_test {
 namespace {
@@ -35,7 +35,7 @@ void picture(const std::string& dir, const std::string& name, int w, int h, cons
         }
     }
     std::string error;
-    if (!engine::gl::writePng(dir + "/" + name, w, h, px, error)) {
+    if (!engine::writePng(dir + "/" + name, w, h, px, error)) {
         throw std::runtime_error("fixture " + name + ": " + error);
     }
 }

@@ -140,13 +140,13 @@ int largestDifference(const engine::gl::Pixels& a, const engine::gl::Pixels& b) 
     std::string error;
     const char* update = std::getenv("TAVENOR_UPDATE_REFERENCES");
     if (update && std::string(update) == "1") {
-        if (!engine::gl::writePng(path, frame.width, frame.height, frame.rgba, error)) {
+        if (!engine::writePng(path, frame.width, frame.height, frame.rgba, error)) {
             return ::testing::AssertionFailure() << "cannot write " << path << ": " << error;
         }
         return ::testing::AssertionSuccess() << "wrote " << path;
     }
     engine::gl::Pixels ref;
-    if (!engine::gl::readPng(path, ref, error)) {
+    if (!engine::readPng(path, ref, error)) {
         return ::testing::AssertionFailure() << "no reference " << path << ": " << error;
     }
     if (ref.width != frame.width || ref.height != frame.height) {
@@ -168,7 +168,7 @@ int largestDifference(const engine::gl::Pixels& a, const engine::gl::Pixels& b) 
     }
     // Left beside the build for a look.
     std::string actual = std::filesystem::current_path().string() + "/" + name + ".actual.png";
-    engine::gl::writePng(actual, frame.width, frame.height, frame.rgba, error);
+    engine::writePng(actual, frame.width, frame.height, frame.rgba, error);
     return ::testing::AssertionFailure()
            << off << " channel values differ by more than " << tolerance << " from " << path
            << " (worst " << worst << "); the frame is in " << actual;

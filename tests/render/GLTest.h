@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/sdl/PngFiles.h"
 #include "engine/render/gl/GLFunctions.h"
 #include "engine/render/gl/GLRenderer.h"
-#include "engine/render/gl/PixelDecode.h"
 #include "engine/scene/Scene.h"
 #include "hosts/desktop/Window.h"
 

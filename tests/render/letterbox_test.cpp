@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/render/gl/PixelDecode.h"
+#include "engine/platform/sdl/PngFiles.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class Letterbox : public ::testing::TestWithParam<Shape> {
     fs::path dir;
 };
 
-bool dark(const engine::gl::Pixels& p, int x, int y) {
+bool dark(const engine::Bitmap& p, int x, int y) {
     const std::uint8_t* c = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
     return c[0] + c[1] + c[2] < 12;
 }
@@ -48,9 +48,9 @@ TEST_P(Letterbox, TheWholeBattleShowsBetweenBlackBars) {
         std::to_string(s.width) + "x" + std::to_string(s.height) +
         " --run-for 6.1 --screenshot-at 6=" + shot + " 2>" + (dir / "err.txt").string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    engine::gl::Pixels p;
+    engine::Bitmap p;
     std::string error;
-    ASSERT_TRUE(engine::gl::readPng(shot, p, error)) << error;
+    ASSERT_TRUE(engine::readPng(shot, p, error)) << error;
     ASSERT_EQ(p.width, s.width);
     ASSERT_EQ(p.height, s.height);
     int right = s.width - s.barLeft, bottom = s.height - s.barTop;

@@ -22,7 +22,7 @@ TEST_F(GLTest, APictureOfOneColourTakesASpotOfTexture) {
 
     engine::gl::Pixels bg;
     std::string error;
-    ASSERT_TRUE(engine::gl::readPng(sFixtures + "/bg.png", bg, error)) << error;
+    ASSERT_TRUE(engine::readPng(sFixtures + "/bg.png", bg, error)) << error;
     // wash.png is (40, 80, 160) at alpha 128 over the backdrop.
     auto over = [](int wash, int under) { return wash * 128 / 255 + under * 127 / 255; };
     for (auto [x, y] : {std::pair{10, 10}, {500, 400}, {900, 700}}) {

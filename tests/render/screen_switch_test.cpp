@@ -11,7 +11,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/render/gl/PixelDecode.h"
+#include "engine/platform/sdl/PngFiles.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/Picture.h"
 #include "engine/res/PictureWatch.h"
@@ -179,7 +179,7 @@ TEST_F(ScreenSwitchTest, TheRoomOfFreedPicturesOnAPageIsFilledAgain) {
             px[p + 3] = 200;  // hides nothing, so every one is drawn
         }
         std::string error;
-        ASSERT_TRUE(engine::gl::writePng(sFixtures + "/" + name, side, side, px, error)) << error;
+        ASSERT_TRUE(engine::writePng(sFixtures + "/" + name, side, side, px, error)) << error;
         big.push_back(name);
     }
     auto& d = engine::director();
@@ -201,7 +201,7 @@ TEST_F(ScreenSwitchTest, TheRoomOfFreedPicturesOnAPageIsFilledAgain) {
     engine::gl::Pixels f = draw();
     engine::gl::Pixels ball;
     std::string error;
-    ASSERT_TRUE(engine::gl::readPng(sFixtures + "/ball.png", ball, error)) << error;
+    ASSERT_TRUE(engine::readPng(sFixtures + "/ball.png", ball, error)) << error;
     EXPECT_TRUE(near(pixelAt(f, 700, 360), pixelAt(ball, 32, 32), 2));
 }
 
@@ -249,7 +249,7 @@ TEST_P(ReleaseTest, TheOldScreensPicturesGoAndTheSharedOneStays) {
     engine::gl::Pixels f = draw();
     engine::gl::Pixels ball;
     std::string error;
-    ASSERT_TRUE(engine::gl::readPng(sFixtures + "/ball.png", ball, error)) << error;
+    ASSERT_TRUE(engine::readPng(sFixtures + "/ball.png", ball, error)) << error;
     EXPECT_TRUE(near(pixelAt(f, 100, 360), pixelAt(ball, 32, 32), 2));
 }
 

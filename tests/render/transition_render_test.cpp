@@ -32,7 +32,7 @@ class SplitColumnsTest : public GLTest {
         GLTest::SetUp();
         auto& d = engine::director();
         std::string error;
-        ASSERT_TRUE(engine::gl::readPng(sFixtures + "/bg.png", old, error)) << error;
+        ASSERT_TRUE(engine::readPng(sFixtures + "/bg.png", old, error)) << error;
         d.runWithScene(filled("bg.png", 1280, 720));
         d.mainLoop();
         d.replaceScene(engine::TransitionSplitCols::create(1.0, filled("blue.png", 64, 64)));

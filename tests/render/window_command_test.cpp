@@ -21,7 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/gl/PixelDecode.h"
+#include "engine/platform/sdl/PngFiles.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/sqlite/SqliteStore.h"
 #include "render/GLTest.h"
@@ -207,7 +207,7 @@ class WindowCommandTest : public ::testing::Test {
 engine::gl::Pixels readPicture(const std::string& file) {
     engine::gl::Pixels p;
     std::string error;
-    EXPECT_TRUE(engine::gl::readPng(file, p, error)) << file << ": " << error;
+    EXPECT_TRUE(engine::readPng(file, p, error)) << file << ": " << error;
     return p;
 }
 

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
+#include "engine/platform/sdl/PngFiles.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/gl/PixelDecode.h"
 
 namespace engine {
 namespace {
@@ -72,9 +72,7 @@ bool decodeWithSdl(std::string_view bytes, Bitmap& out, std::string& error) {
     return true;
 }
 
-namespace gl {
-
-bool readPng(const std::string& path, Pixels& out, std::string& error) {
+bool readPng(const std::string& path, Bitmap& out, std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         error = IMG_GetError();
@@ -101,5 +99,4 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
     return true;
 }
 
-}  // namespace gl
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/base/ThreadPriority.h"
+#include "engine/platform/Platform.h"
 
 namespace engine::gl {
 namespace {
@@ -14,7 +15,7 @@ constexpr int kMapAbove = 256 * 1024;
 
 DecodedPicture decodeWithShape(const std::string& path) {
     DecodedPicture d;
-    if (decodePicture(path, d.pixels, d.error)) {
+    if (decodePictureResource(path, d.pixels, d.error)) {
         d.shape = analyseShape(d.pixels);
         if (d.shape.uniform) {
             // A full-screen dim is one colour: a few texels of it draw the same picture, and

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/render/gl/PictureShape.h"
-#include "engine/render/gl/PixelDecode.h"
 
 namespace engine::gl {
 
@@ -24,7 +23,8 @@ struct DecodedPicture {
 
 inline constexpr int kSpotSide = 4;
 
-// Decodes the same picture as decodePicture does, with its shape, on the caller's thread.
+// Decodes a picture resource (engine::decodePictureResource) with its shape, on the caller's
+// thread.
 DecodedPicture decodeWithShape(const std::string& path);
 // A picture of one colour (shape.uniform) as it decodes: a kSpotSide square of the colour.
 DecodedPicture spotPicture(const PictureShape& shape, bool opaque);

@@ -4,9 +4,12 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/render/gl/PixelDecode.h"
+#include "engine/platform/Bitmap.h"
 
 namespace engine::gl {
+
+// A decoded picture in premultiplied RGBA, rows top first.
+using Pixels = engine::Bitmap;
 
 // A rectangle of texels, [x0, x1) x [y0, y1), rows top first.
 struct TexelRect {

@@ -11,7 +11,6 @@
 #include "engine/render/gl/GLFunctions.h"
 #include "engine/render/gl/PictureDecoder.h"
 #include "engine/render/gl/PictureShape.h"
-#include "engine/render/gl/PixelDecode.h"
 #include "engine/render/gl/SkylinePacker.h"
 
 namespace engine::gl {}  // namespace engine::gl
