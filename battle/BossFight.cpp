@@ -52,7 +52,7 @@ void GameScene::bossMoveDown(engine::Node* boss) {
 }
 
 void GameScene::bossAttacked(engine::Node* boss, float damage, float critical) {
-    if (!mRunning) {
+    if (!mMode.runs()) {
         return;
     }
     if (mBossHp > 0) {

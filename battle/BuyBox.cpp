@@ -16,8 +16,7 @@ constexpr engine::Color kGreen{0, 255, 0, 255};
 }  // namespace
 
 void GameScene::showBuyBox(int type, int hero) {
-    mRunning = false;
-    mBuyBoxShown = true;
+    mMode = battle::Mode::buyBox();
     const battle::ShopItem& item = battle::shopItem(type);
     box::showBuyBox(
         *this, mVisibleSize, kBuyBoxZ, "buybox.png",
@@ -30,8 +29,7 @@ void GameScene::buyBoxCasePosition() {
 
 void GameScene::hideBuyBox() {
     mRepairing = false;
-    mBuyBoxShown = false;
-    mRunning = true;
+    mMode = battle::Mode::running();
     box::hideBuyBox(*this);
     mBuyCursor = 0;
     // Declined or bought, the automatic-fire offer waits for 30 more manual shots.
@@ -87,7 +85,7 @@ void GameScene::heroJoinTipStart() {
                                     engine::callFunc([this] { heroJoinTipFinish(); })));
     addChild(tip, 10, "HeroJoinTip");
 
-    if (mBuyBoxShown || mWeaponPanelOpen || mHeroPanelOpen || mSkinPanelOpen) {
+    if (mMode.is(battle::Mode::Kind::BuyBox) || mMode.openPanel()) {
         return;
     }
     for (int i = 0; i < battle::kHeroCount; ++i) {

@@ -28,14 +28,12 @@ void GameScene::nameExitBox() const {
 }
 
 void GameScene::showExitBox() {
-    mRunning = false;
-    mExitBoxShown = true;
+    mMode = battle::Mode::exitBox();
     kExitBox.show(*this, mVisibleSize, mHeroState, mExitHeroList, mExitCursor, mExitBlink);
 }
 
 void GameScene::hideExitBox() {
-    mExitBoxShown = false;
-    mRunning = true;
+    mMode = battle::Mode::running();
     kExitBox.hide(*this, mExitCursor);
 }
 

@@ -23,6 +23,7 @@ constexpr float kCountdownSeconds = 1;
 constexpr int kBlinkFrames = 10;
 constexpr int kArrowFrames = 9;
 constexpr float kAutoAttackOfferShots = 30;
+using Kind = battle::Mode::Kind;
 }  // namespace
 
 std::shared_ptr<GameScene> GameScene::createScene() {
@@ -139,14 +140,15 @@ void GameScene::update(float) {
 
     // The boxes stop the battle, so they blink before the stop below.
     if (!mLoading) {
-        if (mExitBoxShown && blink::step(mExitBlink, mExitBlinkCounter, kBlinkFrames)) {
+        if (mMode.is(Kind::ExitBox) && blink::step(mExitBlink, mExitBlinkCounter, kBlinkFrames)) {
             exitBoxAction();
         }
-        if (mPassFailedBoxShown && blink::step(mPassBlink, mPassBlinkCounter, kBlinkFrames)) {
+        if (mMode.is(Kind::PassFailedBox) &&
+            blink::step(mPassBlink, mPassBlinkCounter, kBlinkFrames)) {
             passFailedBoxAction();
         }
     }
-    if (!mRunning) {
+    if (!mMode.runs()) {
         return;
     }
     if (!mLoading) {
@@ -165,7 +167,7 @@ void GameScene::update(float) {
     mDurabilityLabel->setString(std::to_string(static_cast<int>(mDurability)) + "%");
     mDurabilityBar->setPercentage(mDurability);
 
-    if (mShotCount >= kAutoAttackOfferShots && !mAutoAttacking && !mBuyBoxShown &&
+    if (mShotCount >= kAutoAttackOfferShots && !mAutoAttacking && !mMode.is(Kind::BuyBox) &&
         mWallet.gold() >= prices::kAutoAttack) {
         mBuyType = 1;
         showBuyBox(1, 0);
@@ -185,19 +187,18 @@ void GameScene::update(float) {
     }
 
     if (mTimeLeft < 1) {
-        if (mRunning) {
-            mRunning = false;
+        if (mMode.runs()) {
             showPassFailedBox();
         }
         return;
     }
-    if (mRunning) {
+    if (mMode.runs()) {
         check();
     }
 }
 
 void GameScene::countDownTime() {
-    if (mTimeLeft > 0 && mRunning && !mLoading && !mAutoAttacking) {
+    if (mTimeLeft > 0 && mMode.runs() && !mLoading && !mAutoAttacking) {
         setTimeLeft(mTimeLeft - 1);
     }
 }
@@ -226,6 +227,14 @@ void GameScene::dumpState(engine::StateWriter& out) const {
 #undef TAVENOR_DUMP_MEMBER
     out.put("mGold", mWallet.gold());
     out.put("mGoldInFlight", mWallet.flying());
+    out.put("mRunning", mMode.runs());
+    out.put("mLayerMoving", mMode.sliding());
+    out.put("mExitBoxShown", mMode.is(Kind::ExitBox));
+    out.put("mBuyBoxShown", mMode.is(Kind::BuyBox));
+    out.put("mPassFailedBoxShown", mMode.is(Kind::PassFailedBox));
+    out.put("mWeaponPanelOpen", mMode.openPanel() == panels::PanelId::MainWeapon);
+    out.put("mHeroPanelOpen", mMode.openPanel() == panels::PanelId::Hero);
+    out.put("mSkinPanelOpen", mMode.openPanel() == panels::PanelId::Skin);
     out.putList("mExitHeroList", mExitHeroList);
     out.putList("mHeroState", mHeroState);
     nlohmann::json skins = nlohmann::json::array();

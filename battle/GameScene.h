@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleMode.h"
 #include "battle/HeroTables.h"
 #include "battle/MissionTable.h"
+#include "battle/ShopItems.h"
 #include "common/HeroModels.h"
 #include "common/KeyRouting.h"
 #include "common/LoadingHost.h"
@@ -26,48 +28,43 @@ class Timeline;
 }  // namespace engine
 
 class GameLoadLayer;
+namespace battle_test {
+struct BattleRig;
+}
 
 // The battle's plain members: type, name and value at set-up, listed once for the
 // members, their set-up and the dump.
-#define TAVENOR_BATTLE_STATE(X)         \
-    X(int, mMission, 0)                 \
-    X(float, mDurability, 0)            \
-    X(bool, mRunning, true)             \
-    X(bool, mLoading, true)             \
-    X(bool, mLayerMoving, false)        \
-    X(int, mTimeLeft, 0)                \
-    X(int, mKillTarget, 0)              \
-    X(int, mMonsterCount, 0)            \
-    X(int, mKillCount, 0)               \
-    X(bool, mBossPresent, false)        \
-    X(bool, mBossIdle, false)           \
-    X(float, mBossHpMax, 0)             \
-    X(float, mBossHp, 100)              \
-    X(bool, mCannonReady, true)         \
-    X(bool, mAutoAttacking, false)      \
-    X(bool, mAutoAttackBought, false)   \
-    X(int, mAutoShotsLeft, 30)          \
-    X(float, mShotCount, 0)             \
-    X(bool, mBgMovingRight, false)      \
-    X(int, mArrowBig, 0)                \
-    X(int, mArrowCounter, 0)            \
-    X(bool, mExitBoxShown, false)       \
-    X(int, mExitBlink, 0)               \
-    X(int, mExitBlinkCounter, 0)        \
-    X(bool, mPassFailedBoxShown, false) \
-    X(int, mPassBlink, 0)               \
-    X(int, mPassBlinkCounter, 0)        \
-    X(bool, mBuyBoxShown, false)        \
-    X(int, mBuyType, 0)                 \
-    X(int, mBuyHero, 0)                 \
-    X(int, mBuyCursor, 0)               \
-    X(int, mNeedGold, 0)                \
-    X(bool, mRepairing, false)          \
-    X(int, mExitCursor, 1)              \
-    X(int, mPassCursor, 0)              \
-    X(bool, mWeaponPanelOpen, false)    \
-    X(bool, mHeroPanelOpen, false)      \
-    X(bool, mSkinPanelOpen, false)
+#define TAVENOR_BATTLE_STATE(X)       \
+    X(int, mMission, 0)               \
+    X(float, mDurability, 0)          \
+    X(bool, mLoading, true)           \
+    X(int, mTimeLeft, 0)              \
+    X(int, mKillTarget, 0)            \
+    X(int, mMonsterCount, 0)          \
+    X(int, mKillCount, 0)             \
+    X(bool, mBossPresent, false)      \
+    X(bool, mBossIdle, false)         \
+    X(float, mBossHpMax, 0)           \
+    X(float, mBossHp, 100)            \
+    X(bool, mCannonReady, true)       \
+    X(bool, mAutoAttacking, false)    \
+    X(bool, mAutoAttackBought, false) \
+    X(int, mAutoShotsLeft, 30)        \
+    X(float, mShotCount, 0)           \
+    X(bool, mBgMovingRight, false)    \
+    X(int, mArrowBig, 0)              \
+    X(int, mArrowCounter, 0)          \
+    X(int, mExitBlink, 0)             \
+    X(int, mExitBlinkCounter, 0)      \
+    X(int, mPassBlink, 0)             \
+    X(int, mPassBlinkCounter, 0)      \
+    X(int, mBuyType, 0)               \
+    X(int, mBuyHero, 0)               \
+    X(int, mBuyCursor, 0)             \
+    X(int, mNeedGold, 0)              \
+    X(bool, mRepairing, false)        \
+    X(int, mExitCursor, 1)            \
+    X(int, mPassCursor, 0)
 
 // Where a cannon shell or a hero bullet landed. Only x counts: hits have no height.
 struct Hit {
@@ -234,12 +231,15 @@ class GameScene : public engine::Scene, public LoadingHost, public panels::Panel
     std::shared_ptr<engine::Sprite> mDamageIcon;
     std::shared_ptr<engine::BMLabel> mDurabilityLabel;
     std::shared_ptr<GameLoadLayer> mLoadLayer;
-    // By panel id: the panel made by the last opening; null once it has slid out.
-    std::array<std::shared_ptr<panels::Panel>, panels::kPanelCount> mPanels;
+    // Which box or panel has the battle; the dump spells it as the flags of old.
+    battle::Mode mMode = battle::Mode::running();
+    // The panel of mMode, made by its opening; null once it has slid out.
+    std::shared_ptr<panels::Panel> mPanel;
 
   private:
-    // The open panel; none when not exactly one is open.
-    std::optional<panels::PanelId> openPanelId() const;
+    // Tests set up states that take minutes of play through this one door.
+    friend struct battle_test::BattleRig;
+
     engine::Vec2 panelOffPlace(panels::PanelId id) const;
     void openPanel(panels::PanelId id);
     void closePanel(panels::PanelId id);

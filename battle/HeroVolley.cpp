@@ -34,7 +34,7 @@ constexpr void (GameScene::*kFinishes[battle::kHeroCount])() = {
 }  // namespace
 
 void GameScene::heroFire() {
-    if (!mRunning) {
+    if (!mMode.runs()) {
         return;
     }
     std::vector<int> owned;

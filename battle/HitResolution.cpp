@@ -49,7 +49,7 @@ void GameScene::check() {
 }
 
 void GameScene::monsterAttackedStart(engine::Node* monster) {
-    if (!mRunning) {
+    if (!mMode.runs()) {
         return;
     }
     monsterDecreaseHpStart(monster);

@@ -11,7 +11,7 @@
 // mission-failed box, and only then the battle itself.
 
 void GameScene::onKeyReleased(int code) {
-    if (mLoading || mLayerMoving) {
+    if (mLoading || mMode.sliding()) {
         return;
     }
     if (auto handler = keys::handlerFor(keys::Receiver::Battle, code)) {
@@ -19,52 +19,41 @@ void GameScene::onKeyReleased(int code) {
     }
 }
 
-namespace {
-bool anyPanelOpen(const GameScene& s) {
-    return s.mWeaponPanelOpen || s.mHeroPanelOpen || s.mSkinPanelOpen;
-}
-}  // namespace
-
 using panels::PanelId;
-
-namespace {
-bool anyBoxShown(const GameScene& s) {
-    return s.mExitBoxShown || s.mBuyBoxShown || s.mPassFailedBoxShown;
-}
-}  // namespace
+using Kind = battle::Mode::Kind;
 
 void GameScene::clickUp() {
-    if (anyPanelOpen(*this)) {
+    if (mMode.openPanel()) {
         forwardToPanel(keys::Handler::Up);
-    } else if (!anyBoxShown(*this)) {
+    } else if (!mMode.boxShown()) {
         openPanel(PanelId::MainWeapon);
     }
 }
 
 void GameScene::clickDown() {
-    if (anyPanelOpen(*this)) {
+    if (mMode.openPanel()) {
         forwardToPanel(keys::Handler::Down);
-    } else if (!anyBoxShown(*this) && !mRepairing) {
+    } else if (!mMode.boxShown() && !mRepairing) {
         repair();
     }
 }
 
 void GameScene::moveBoxSelection() {
-    if (mExitBoxShown) {
+    if (mMode.is(Kind::ExitBox)) {
         moveExitCursor();
-    } else if (mBuyBoxShown) {
+    } else if (mMode.is(Kind::BuyBox)) {
         mBuyCursor = box::flip(mBuyCursor);
         buyBoxCasePosition();
-    } else if (mPassFailedBoxShown) {
+    } else if (mMode.is(Kind::PassFailedBox)) {
         mPassCursor = box::flip(mPassCursor);
         passCasePosition();
     }
 }
 
 void GameScene::clickLeft() {
-    if (anyPanelOpen(*this)) {
+    if (mMode.openPanel()) {
         forwardToPanel(keys::Handler::Left);
-    } else if (anyBoxShown(*this)) {
+    } else if (mMode.boxShown()) {
         moveBoxSelection();
     } else {
         openPanel(PanelId::Hero);
@@ -72,9 +61,9 @@ void GameScene::clickLeft() {
 }
 
 void GameScene::clickRight() {
-    if (anyPanelOpen(*this)) {
+    if (mMode.openPanel()) {
         forwardToPanel(keys::Handler::Right);
-    } else if (anyBoxShown(*this)) {
+    } else if (mMode.boxShown()) {
         moveBoxSelection();
     } else {
         openPanel(PanelId::Skin);
@@ -82,11 +71,11 @@ void GameScene::clickRight() {
 }
 
 void GameScene::clickEnter() {
-    if (anyPanelOpen(*this)) {
+    if (mMode.openPanel()) {
         forwardToPanel(keys::Handler::Enter);
         return;
     }
-    if (mExitBoxShown) {
+    if (mMode.is(Kind::ExitBox)) {
         if (mExitCursor == 1) {
             leaveForHub();  // the scene-exit save stores gold, mission and durability
         } else {
@@ -94,7 +83,7 @@ void GameScene::clickEnter() {
         }
         return;
     }
-    if (mBuyBoxShown) {
+    if (mMode.is(Kind::BuyBox)) {
         if (mBuyCursor == 1) {
             hideBuyBox();
             return;
@@ -106,7 +95,7 @@ void GameScene::clickEnter() {
         }
         return;
     }
-    if (mPassFailedBoxShown) {
+    if (mMode.is(Kind::PassFailedBox)) {
         saveProgress();
         if (mPassCursor == 1) {
             leaveForHub();
@@ -123,17 +112,15 @@ void GameScene::clickEnter() {
 }
 
 void GameScene::clickBack() {
-    if (anyPanelOpen(*this)) {
-        if (std::optional<PanelId> open = openPanelId()) {
-            closePanel(*open);
-        }
+    if (std::optional<PanelId> open = mMode.openPanel()) {
+        closePanel(*open);
         return;
     }
-    if (mExitBoxShown) {
+    if (mMode.is(Kind::ExitBox)) {
         hideExitBox();
-    } else if (mBuyBoxShown) {
+    } else if (mMode.is(Kind::BuyBox)) {
         hideBuyBox();
-    } else if (mPassFailedBoxShown) {
+    } else if (mMode.is(Kind::PassFailedBox)) {
         // Back answers the box as Again, whatever is selected.
         saveProgress();
         restartBattle();
@@ -143,8 +130,7 @@ void GameScene::clickBack() {
 }
 
 void GameScene::clickNumber_1() {
-    if (anyPanelOpen(*this) || mExitBoxShown || mBuyBoxShown || mPassFailedBoxShown ||
-        mAutoAttacking || mAutoAttackBought) {
+    if (mMode.openPanel() || mMode.boxShown() || mAutoAttacking || mAutoAttackBought) {
         return;
     }
     mBuyType = 1;

@@ -23,7 +23,7 @@ constexpr box::TwoButtonBox kPassFailedBox({
 
 // The box stays until the scene is replaced: it is answered only by leaving.
 void GameScene::showPassFailedBox() {
-    mPassFailedBoxShown = true;
+    mMode = battle::Mode::passFailedBox();
     kPassFailedBox.addBack(*this, mVisibleSize);
     kPassFailedBox.addFront(*this, mVisibleSize, 0);  // the frame starts on Again
 }

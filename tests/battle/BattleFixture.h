@@ -12,9 +12,11 @@
 #include "app/Screens.h"
 #include "battle/GameScene.h"
 #include "common/EditorTree.h"
+#include "common/SaveKeys.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/dump/StateWriter.h"
 #include "engine/nodes/EditorNode.h"
 #include "engine/nodes/Timeline.h"
 #include "engine/res/FileUtils.h"
@@ -31,6 +33,25 @@ inline std::string assetRoot() {
     }
     return TAVENOR_SOURCE_DIR "/assets";
 }
+
+// The battle's members as its dump shows them.
+inline nlohmann::json stateOf(const GameScene& b) {
+    nlohmann::json out = nlohmann::json::object();
+    engine::StateWriter writer(out);
+    b.dumpState(writer);
+    return out;
+}
+
+// The one way a test sets what no save holds and no key reaches quickly: a clock near its
+// end, shots already fired, a boss due. Each call is a state the battle reaches in play.
+struct BattleRig {
+    // As the battle's openers do: the item first, then the box.
+    static void openBuyBox(GameScene& b, int type, int hero = 0) {
+        b.mBuyType = type;
+        b.mBuyHero = hero;
+        b.showBuyBox(type, hero);
+    }
+};
 
 // A battle on the virtual clock with the real resources, a fresh in-memory store and a
 // seeded random engine. The battle is built the way the launch builds the first scene, so
@@ -102,6 +123,9 @@ class BattleTest : public ::testing::Test, protected testing_support::VirtualClo
         ASSERT_TRUE(battle->mBossPresent);
         ASSERT_TRUE(battle->mBossIdle);
     }
+    // Stops the battle as a box does, so that hits wait unresolved; nothing else stops it.
+    void stopBattle() { battle->showExitBox(); }
+    void resumeBattle() { battle->hideExitBox(); }
     void hit(float x, float damage = 1, float critical = 0) {
         battle->mHits.push_back({x, damage, critical});
     }

@@ -17,8 +17,8 @@ std::string picture(const GameScene& b, const char* name) {
 TEST_F(BattleKeysTest, ExitBoxOpensOnExitAndLeftMovesTheFrame) {
     GameScene& b = startPastCover();
     tap(key::kBack);
-    ASSERT_TRUE(b.mExitBoxShown);
-    EXPECT_FALSE(b.mRunning);
+    ASSERT_TRUE(stateOf(b)["mExitBoxShown"]);
+    EXPECT_FALSE(stateOf(b)["mRunning"]);
     EXPECT_EQ(b.mExitCursor, 1);
     for (const char* name : {"Translucent", "ExitBox", "ContinueBtn", "ExitBtn", "ExitCase"}) {
         ASSERT_NE(b.getChildByName(name), nullptr) << name;
@@ -30,14 +30,14 @@ TEST_F(BattleKeysTest, ExitBoxOpensOnExitAndLeftMovesTheFrame) {
     EXPECT_EQ(b.mExitCursor, 0);
     EXPECT_FLOAT_EQ(b.getChildByName("ExitCase")->getPositionX(), 595);
     tap(key::kEnter);  // Continue
-    EXPECT_FALSE(b.mExitBoxShown);
-    EXPECT_TRUE(b.mRunning);
+    EXPECT_FALSE(stateOf(b)["mExitBoxShown"]);
+    EXPECT_TRUE(stateOf(b)["mRunning"]);
     EXPECT_EQ(b.getChildByName("ExitBox"), nullptr);
     EXPECT_EQ(b.getChildByName("Translucent"), nullptr);
     tap(key::kBack);
     EXPECT_EQ(b.mExitCursor, 1);  // always opens on Exit
     tap(key::kBack);
-    EXPECT_FALSE(b.mExitBoxShown);
+    EXPECT_FALSE(stateOf(b)["mExitBoxShown"]);
 }
 
 TEST_F(BattleKeysTest, ExitBoxPictureShowsALockedHero) {
@@ -98,7 +98,7 @@ TEST_F(BattleKeysTest, ExitBoxPicturesAreNamedAheadWhenTheBattleIsBuilt) {
     }
     engine::setPictureWatcher(nullptr);
 
-    EXPECT_FALSE(b.mExitBoxShown);
+    EXPECT_FALSE(stateOf(b)["mExitBoxShown"]);
     for (const auto& name : atOpening) {
         EXPECT_EQ(ahead.count(name), 1u) << name << " shows but was not named ahead";
     }
@@ -155,8 +155,8 @@ TEST_F(BattleKeysTest, TimeOutBoxOpensOnceOnAgainAndCycles) {
     GameScene& b = startPastCover();
     b.mTimeLeft = 0;
     frames(1);
-    ASSERT_TRUE(b.mPassFailedBoxShown);
-    EXPECT_FALSE(b.mRunning);
+    ASSERT_TRUE(stateOf(b)["mPassFailedBoxShown"]);
+    EXPECT_FALSE(stateOf(b)["mRunning"]);
     EXPECT_EQ(b.mPassCursor, 0);
     EXPECT_EQ(countChildren("AgainBtn"), 1);
     EXPECT_FLOAT_EQ(b.getChildByName("PassFailedCase")->getPositionX(), 640 - 45);

@@ -7,7 +7,9 @@
 #include "engine/nodes/ProgressBar.h"
 #include "engine/nodes/Sprite.h"
 
+using battle_test::BattleRig;
 using battle_test::BattleTest;
+using battle_test::stateOf;
 
 namespace {
 
@@ -26,7 +28,7 @@ TEST_P(CannonDamage, FollowsPartLevels) {
     save::setPartsLevel(2, c.p2);
     save::setPartsLevel(4, c.p4);
     GameScene& b = start();
-    b.mRunning = false;  // keep the hits in mHits
+    stopBattle();  // keep the hits in mHits
     int criticals = 0;
     for (int shot = 0; shot < 40; ++shot) {
         b.fire();
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, CannonDamage,
 
 TEST_F(BattleTest, CannonCoolsDownForHalfASecond) {
     GameScene& b = start();
-    b.mRunning = false;
+    stopBattle();
     b.fire();
     EXPECT_FALSE(b.mCannonReady);
     EXPECT_EQ(b.mCannonTimeline->getAnimationName(), "D1");
@@ -101,7 +103,7 @@ TEST_F(BattleTest, BarTurnsRedAtFiftyAndStaysRed) {
 // skin's (and the skin kind's own draw); every drop is in the store at once.
 TEST_F(BattleTest, ShotsDropSkinPiecesAndSparePartsIntoTheStore) {
     GameScene& b = start();
-    b.mRunning = false;
+    stopBattle();
     auto copy = engine::randomEngine();
     auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(copy); };
     std::array<int, 26> skins{};

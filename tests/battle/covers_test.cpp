@@ -7,7 +7,9 @@
 #include "engine/nodes/Sprite.h"
 #include "title/LoadLayer.h"
 
+using battle_test::BattleRig;
 using battle_test::BattleTest;
+using battle_test::stateOf;
 
 namespace {
 
@@ -57,9 +59,9 @@ TEST_F(BattleTest, TimeOutStopsTheBattleOnce) {
     runUntil(45.0);
     EXPECT_EQ(b.mTimeLeft, 0);
     EXPECT_EQ(b.mCountdownLabel->getString(), "0");
-    EXPECT_TRUE(b.mRunning);
+    EXPECT_TRUE(stateOf(b)["mRunning"]);
     frames(1);
-    EXPECT_FALSE(b.mRunning);
+    EXPECT_FALSE(stateOf(b)["mRunning"]);
     hit(b.mMonsters[0]->getPositionX());
     runUntil(50.0);
     EXPECT_EQ(b.mHits.size(), 1u);  // nothing is resolved any more

@@ -44,7 +44,7 @@ TEST_F(BattleGold, ACoinThatLandsBehindAPanelSurvivesThePanelsEnter) {
     tap(key::kDpadUp);  // the weapon panel: it stores 200, the coin still flies
     EXPECT_EQ(save::gold(0), 200);
     runUntil(now() + 1.1);
-    ASSERT_TRUE(b.mWeaponPanelOpen);
+    ASSERT_TRUE(stateOf(b)["mWeaponPanelOpen"]);
     EXPECT_EQ(b.gold(), 210);
     EXPECT_EQ(save::gold(0), 210);
     tap(key::kEnter);  // buys nothing: no pieces
@@ -58,7 +58,7 @@ TEST_F(BattleGold, TheBossCoinBehindTheHeroPanelPaysForAnUnlock) {
     killTheBoss();
     tap(key::kDpadLeft);
     runUntil(now() + 2.1);
-    ASSERT_TRUE(b.mHeroPanelOpen);
+    ASSERT_TRUE(stateOf(b)["mHeroPanelOpen"]);
     EXPECT_EQ(b.gold(), 2500);
     tap(key::kEnter);  // hero 0 is locked: the unlock box
     ASSERT_TRUE(b.getChild<HeroLayer>("HeroLayer")->mBuyBoxShown);
@@ -110,7 +110,7 @@ TEST_F(BattleGold, ACoinLandingAfterABackgroundSaveBehindAPanelCountsOnce) {
     EXPECT_EQ(save::gold(0), 210);
     app.applicationWillEnterForeground();
     runUntil(now() + 1.1);
-    ASSERT_TRUE(b.mWeaponPanelOpen);
+    ASSERT_TRUE(stateOf(b)["mWeaponPanelOpen"]);
     EXPECT_EQ(save::gold(0), 210);
     tap(key::kEnter);
     EXPECT_EQ(b.gold(), 210);

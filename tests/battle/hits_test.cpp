@@ -6,7 +6,9 @@
 #include "engine/nodes/BMLabel.h"
 #include "engine/nodes/Sprite.h"
 
+using battle_test::BattleRig;
 using battle_test::BattleTest;
+using battle_test::stateOf;
 
 namespace {
 
@@ -109,11 +111,11 @@ TEST_F(BattleTest, ADeathShowsANumberAndACoinThatPaysAtTheCounter) {
 TEST_F(BattleTest, ThePendingHitsWaitWhileTheBattleIsStopped) {
     GameScene& b = start();
     placeAllMonsters(640);
-    b.mRunning = false;
+    stopBattle();
     hit(640);
     frames(5);
     EXPECT_EQ(b.mHits.size(), 1u);
-    b.mRunning = true;
+    resumeBattle();
     frames(1);
     EXPECT_TRUE(b.mHits.empty());
     EXPECT_TRUE(dying(*b.mMonsters[0]));
@@ -149,11 +151,11 @@ TEST_P(HeroDamage, FollowsWeaponLevelsAndPartFour) {
     std::vector<Hit> hits;
     for (int volley = 0; volley < 4; ++volley) {
         runUntil(6.0 + 8 * volley);  // attacks at 4 + 8k, throws 2 s later
-        b.mRunning = false;
+        stopBattle();
         runUntil(8.4 + 8 * volley);
         hits.insert(hits.end(), b.mHits.begin(), b.mHits.end());
         b.mHits.clear();
-        b.mRunning = true;
+        resumeBattle();
     }
     ASSERT_EQ(hits.size(), 24u);
     int criticals = 0;

@@ -12,21 +12,25 @@ TEST_F(BattleKeysTest, KeysDuringTheCoverDoNothingNotEvenLater) {
     tap(key::kEnter);
     EXPECT_TRUE(b.mLoading);
     runUntil(6.0);
-    EXPECT_FALSE(b.mExitBoxShown);
+    EXPECT_FALSE(stateOf(b)["mExitBoxShown"]);
     EXPECT_TRUE(b.mCannonReady);
     EXPECT_FLOAT_EQ(b.mDurability, 100);
     tap(key::kBack);  // after the cover a key acts
-    EXPECT_TRUE(b.mExitBoxShown);
+    EXPECT_TRUE(stateOf(b)["mExitBoxShown"]);
 }
 
 TEST_F(BattleKeysTest, KeysWaitNotWhileAPanelSlides) {
     GameScene& b = startPastCover();
-    b.mLayerMoving = true;
+    tap(key::kDpadUp);
+    tap(key::kEnter);
+    frames(60);
+    ASSERT_TRUE(stateOf(b)["mWeaponPanelOpen"]);
     tap(key::kBack);
     tap(key::kEnter);
-    b.mLayerMoving = false;
+    frames(60);
+    ASSERT_TRUE(stateOf(b)["mRunning"]);
     frames(1);
-    EXPECT_FALSE(b.mExitBoxShown);  // dropped, not queued
+    EXPECT_FALSE(stateOf(b)["mExitBoxShown"]);  // dropped, not queued
     EXPECT_TRUE(b.mCannonReady);
     tap(key::kEnter);
     EXPECT_FALSE(b.mCannonReady);
@@ -51,9 +55,9 @@ TEST_F(BattleKeysTest, MenuPlayAndKeyboardReturnDoNothing) {
     for (int code : {key::kMenu, key::kPlay, key::kReturn}) {
         tap(code);
     }
-    EXPECT_TRUE(b.mRunning);
+    EXPECT_TRUE(stateOf(b)["mRunning"]);
     EXPECT_TRUE(b.mCannonReady);
-    EXPECT_FALSE(b.mExitBoxShown);
+    EXPECT_FALSE(stateOf(b)["mExitBoxShown"]);
 }
 
 // Each pair must leave the battle in the same state: the keyboard key and its remote twin.
@@ -75,8 +79,7 @@ TEST_P(KeyboardTwins, ActLikeTheRemote) {
         tap(key::kBack);  // exit box open: Left and Right move its frame, Back closes it
         tap(code);
         frames(1);
-        std::string s = std::to_string(b.mExitBoxShown) + std::to_string(b.mExitCursor) +
-                        std::to_string(b.mRepairing) + std::to_string(b.mRunning);
+        std::string s = stateOf(b).dump();
         battle.reset();
         return s;
     };
@@ -94,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyboardTwins,
 TEST_F(BattleKeysTest, EscapeIsBackAndOpensTheExitBox) {
     GameScene& b = startPastCover();
     tap(key::kBack);
-    EXPECT_TRUE(b.mExitBoxShown);
+    EXPECT_TRUE(stateOf(b)["mExitBoxShown"]);
 }
 
 // Who owns each key: an open panel, then the exit box, the buy box, the mission-failed box,
@@ -123,7 +126,7 @@ std::string effectOf(const GameScene& b) {
         e += "repaired ";
     if (b.mAutoAttackBought)
         e += "bought ";
-    if (b.mExitBoxShown && b.getChildByName("ExitBox"))
+    if (stateOf(b)["mExitBoxShown"] && b.getChildByName("ExitBox"))
         e += "exitBox ";
     if (b.getChildByName("LackGoldLabel"))
         e += "lackGold ";
@@ -137,24 +140,21 @@ std::string effectOf(const GameScene& b) {
 class OwnerOrder : public BattleKeysTest, public ::testing::WithParamInterface<OwnerCase> {};
 
 TEST_P(OwnerOrder, FirstOwnerTakesTheKey) {
+    save::setGold(5000);
+    save::setDurability(90);
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(5000);
-    b.mDurability = 90;
     switch (GetParam().owner) {
         case Owner::Panel:
-            b.mHeroPanelOpen = true;
+            tap(key::kDpadLeft);
+            frames(60);
             break;
         case Owner::ExitBox:
             b.showExitBox();
-            b.mBuyBoxShown = true;  // the exit box wins over the buy box
             break;
         case Owner::BuyBox:
-            b.mBuyType = 1;
-            b.showBuyBox(1, 0);
-            b.mPassFailedBoxShown = true;  // the buy box wins over the failed box
+            BattleRig::openBuyBox(b, 1);
             break;
         case Owner::FailedBox:
-            b.mRunning = false;
             b.showPassFailedBox();
             break;
         case Owner::Battle:

@@ -6,7 +6,9 @@
 #include "battle/BattleFixture.h"
 #include "common/SaveKeys.h"
 
+using battle_test::BattleRig;
 using battle_test::BattleTest;
+using battle_test::stateOf;
 using engine::Node;
 
 namespace {
@@ -100,7 +102,7 @@ TEST_F(BattleTest, CleanUpOfOneVolleyLeavesTheNextVolleysBulletsFlying) {
     runUntil(10.0);
     ASSERT_EQ(countChildren("SkillNode_1"), 1);
     ASSERT_EQ(countChildren("SkillNode_4"), 2);
-    b.mRunning = false;  // keep the hits of the second volley in mHits
+    stopBattle();  // keep the hits of the second volley in mHits
     runUntil(10.2);
     // The first volley's clean-up has run: its bullet is gone, the new ones fly on.
     EXPECT_FALSE(b.isScheduled("skillFinish"));
@@ -121,7 +123,7 @@ TEST_F(BattleTest, EachImpactUsesItsOwnBullet) {
     }
     GameScene& b = start();
     runUntil(6.0);
-    b.mRunning = false;
+    stopBattle();
     for (int n = 1; n <= 6; ++n) {
         ASSERT_NE(b.getChildByName("SkillNode_" + std::to_string(n)), nullptr);
     }

@@ -6,7 +6,9 @@
 #include "battle/BattleFixture.h"
 #include "common/SaveKeys.h"
 
+using battle_test::BattleRig;
 using battle_test::BattleTest;
+using battle_test::stateOf;
 
 namespace {
 

@@ -30,7 +30,7 @@ TEST_P(HeroOffer, AfterABossKillWithEnoughStoredGold) {
     hit(b.getChildByName("BossNode")->getPositionX(), 1000);
     frames(1);
     ASSERT_EQ(b.mMission, c.mission + 1);
-    EXPECT_EQ(b.mBuyBoxShown, c.offered);
+    EXPECT_EQ(stateOf(b)["mBuyBoxShown"], c.offered);
     EXPECT_EQ(b.getChildByName("HeroJoinTip") != nullptr, c.offered);
     if (c.offered) {
         EXPECT_EQ(b.mBuyType, 2);
@@ -38,10 +38,10 @@ TEST_P(HeroOffer, AfterABossKillWithEnoughStoredGold) {
         auto* name = b.getChild<engine::Label>("PropName");
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->getString(), "基沃.");
-        EXPECT_FALSE(b.mRunning);
+        EXPECT_FALSE(stateOf(b)["mRunning"]);
         frames(240);  // the tip rises for 4 s, then goes; the box stays
         EXPECT_EQ(b.getChildByName("HeroJoinTip"), nullptr);
-        EXPECT_TRUE(b.mBuyBoxShown);
+        EXPECT_TRUE(stateOf(b)["mBuyBoxShown"]);
     }
 }
 
@@ -63,7 +63,7 @@ TEST_F(BattleKeysTest, EveryHeroOwnedMeansNoOffer) {
     frames(1);
     EXPECT_EQ(b.mMission, 6);
     EXPECT_NE(b.getChildByName("HeroJoinTip"), nullptr);
-    EXPECT_FALSE(b.mBuyBoxShown);
+    EXPECT_FALSE(stateOf(b)["mBuyBoxShown"]);
 }
 
 // Pearson's chi-square against a uniform spread; the bound is the 99.9 % point.
@@ -81,7 +81,7 @@ double chiSquare(const int* counts, int n) {
 
 TEST_F(BattleKeysTest, DropsSpreadEvenlyAboutOneOfEachPerFifteenShots) {
     GameScene& b = start();
-    b.mRunning = false;  // no hits resolved, no offers: only the shots
+    stopBattle();  // no hits resolved, no offers: only the shots
     const int shots = 30000;
     for (int i = 0; i < shots; ++i) {
         b.fire();

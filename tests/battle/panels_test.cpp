@@ -26,26 +26,28 @@ TEST_P(BattlePanel, SlidesInOverTheStoppedBattleAndOutAgain) {
     engine::Node* panel = b.getChildByName(c.node);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getLocalZOrder(), 100);
-    EXPECT_FALSE(b.mRunning);
-    EXPECT_TRUE(b.mLayerMoving);
+    EXPECT_FALSE(stateOf(b)["mRunning"]);
+    EXPECT_TRUE(stateOf(b)["mLayerMoving"]);
     EXPECT_TRUE(b.mOverlay->isVisible());
     EXPECT_EQ(save::gold(0), 1234);  // the panels spend the stored gold
     EXPECT_NEAR(panel->getPositionX(), c.startX, 30);
     EXPECT_NEAR(panel->getPositionY(), c.startY, 30);
     frames(60);
-    EXPECT_FALSE(b.mLayerMoving);
+    EXPECT_FALSE(stateOf(b)["mLayerMoving"]);
     EXPECT_EQ(panel->getPosition(), engine::Vec2(0, 0));
-    EXPECT_TRUE(b.mWeaponPanelOpen || b.mHeroPanelOpen || b.mSkinPanelOpen);
+    EXPECT_TRUE(stateOf(b)["mWeaponPanelOpen"] || stateOf(b)["mHeroPanelOpen"] ||
+                stateOf(b)["mSkinPanelOpen"]);
     tap(key::kBack);
-    EXPECT_TRUE(b.mLayerMoving);
+    EXPECT_TRUE(stateOf(b)["mLayerMoving"]);
     EXPECT_FALSE(b.mOverlay->isVisible());
     frames(60);
     EXPECT_EQ(b.getChildByName(c.node), nullptr);
-    EXPECT_TRUE(b.mRunning);
-    EXPECT_FALSE(b.mLayerMoving);
-    EXPECT_FALSE(b.mWeaponPanelOpen || b.mHeroPanelOpen || b.mSkinPanelOpen);
-    for (const auto& panel : b.mPanels) {
-        EXPECT_EQ(panel, nullptr);
+    EXPECT_TRUE(stateOf(b)["mRunning"]);
+    EXPECT_FALSE(stateOf(b)["mLayerMoving"]);
+    EXPECT_FALSE(stateOf(b)["mWeaponPanelOpen"] || stateOf(b)["mHeroPanelOpen"] ||
+                 stateOf(b)["mSkinPanelOpen"]);
+    for (const char* name : {"MainWeaponLayer", "HeroLayer", "SkinLayer"}) {
+        EXPECT_EQ(b.getChildByName(name), nullptr) << name;
     }
 }
 
@@ -62,21 +64,21 @@ TEST_F(BattleKeysTest, KeysDuringASlideAreIgnored) {
     frames(10);
     tap(key::kBack);  // would slide it out again
     frames(50);
-    EXPECT_TRUE(b.mWeaponPanelOpen);
+    EXPECT_TRUE(stateOf(b)["mWeaponPanelOpen"]);
     EXPECT_NE(b.getChildByName("MainWeaponLayer"), nullptr);
     tap(key::kBack);
     frames(10);
     tap(key::kDpadLeft);  // would open the hero panel
     frames(50);
     EXPECT_EQ(b.getChildByName("HeroLayer"), nullptr);
-    EXPECT_TRUE(b.mRunning);
+    EXPECT_TRUE(stateOf(b)["mRunning"]);
 }
 
 TEST_F(BattleKeysTest, BackWithTheHeroPanelsBoxOpenClosesOnlyTheBox) {
     GameScene& b = startPastCover();
     tap(key::kDpadLeft);
     frames(60);
-    ASSERT_TRUE(b.mHeroPanelOpen);
+    ASSERT_TRUE(stateOf(b)["mHeroPanelOpen"]);
     HeroLayer* panel = b.getChild<HeroLayer>("HeroLayer");
     ASSERT_NE(panel, nullptr);
     ASSERT_FALSE(panel->mHeroState[panel->mSelectHero]);
@@ -85,10 +87,10 @@ TEST_F(BattleKeysTest, BackWithTheHeroPanelsBoxOpenClosesOnlyTheBox) {
     ASSERT_TRUE(panel->mBuyBoxShown);
     tap(key::kBack);
     EXPECT_FALSE(panel->mBuyBoxShown);
-    EXPECT_TRUE(b.mHeroPanelOpen);
-    EXPECT_FALSE(b.mLayerMoving);
+    EXPECT_TRUE(stateOf(b)["mHeroPanelOpen"]);
+    EXPECT_FALSE(stateOf(b)["mLayerMoving"]);
     tap(key::kBack);
-    EXPECT_TRUE(b.mLayerMoving);
+    EXPECT_TRUE(stateOf(b)["mLayerMoving"]);
     frames(60);
     EXPECT_EQ(b.getChildByName("HeroLayer"), nullptr);
 }

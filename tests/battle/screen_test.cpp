@@ -8,7 +8,9 @@
 #include "engine/nodes/Sprite.h"
 #include "title/GameLoadLayer.h"
 
+using battle_test::BattleRig;
 using battle_test::BattleTest;
+using battle_test::stateOf;
 
 namespace {
 

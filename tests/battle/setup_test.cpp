@@ -9,7 +9,9 @@
 #include "engine/nodes/ProgressBar.h"
 #include "engine/nodes/Sprite.h"
 
+using battle_test::BattleRig;
 using battle_test::BattleTest;
+using battle_test::stateOf;
 
 namespace {
 
@@ -22,7 +24,7 @@ TEST_F(BattleTest, EmptyStoreStartsMissionOneWithDefaults) {
     EXPECT_EQ(b.mMonsterCount, 3);
     EXPECT_EQ(b.mMonsters.size(), 3u);
     EXPECT_EQ(b.mTimeLeft, 40);
-    EXPECT_TRUE(b.mRunning);
+    EXPECT_TRUE(stateOf(b)["mRunning"]);
     EXPECT_TRUE(b.mLoading);
     EXPECT_TRUE(b.mCannonReady);
     EXPECT_EQ(b.mAutoShotsLeft, 30);

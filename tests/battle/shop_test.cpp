@@ -22,7 +22,7 @@ TEST_F(BattleKeysTest, AutoFireBoxWithTooLittleGoldStaysOpenAndShowsTheTip) {
     EXPECT_EQ(b.getChild<engine::Sprite>("BuyBox")->getImageName(), "buybox_4.png");
     EXPECT_FLOAT_EQ(b.getChildByName("BuyCase")->getPositionX(), 640 - 98);
     tap(key::kEnter);
-    EXPECT_TRUE(b.mBuyBoxShown);
+    EXPECT_TRUE(stateOf(b)["mBuyBoxShown"]);
     EXPECT_EQ(b.gold(), 799);
     EXPECT_EQ(labelText(b, "LackGoldLabel"), "不足800金币!");
     EXPECT_EQ(b.mBuyCursor, 0);
@@ -45,8 +45,8 @@ TEST_F(BattleKeysTest, HeroJoinsForExactlyItsPrice) {
     EXPECT_TRUE(save::heroOwned(1));
     EXPECT_TRUE(b.mHeroState[1]);
     EXPECT_TRUE(b.getChildByName("HeroNode_2")->isVisible());  // in the line at once
-    EXPECT_FALSE(b.mBuyBoxShown);
-    EXPECT_TRUE(b.mRunning);
+    EXPECT_FALSE(stateOf(b)["mBuyBoxShown"]);
+    EXPECT_TRUE(stateOf(b)["mRunning"]);
     ASSERT_NE(b.getChildByName("CallBackTip"), nullptr);
     EXPECT_EQ(labelText(b, "CallBackTip"), "支付成功!");
     frames(60);
@@ -58,20 +58,20 @@ TEST_F(BattleKeysTest, DecliningResetsTheShotCountAndTheOfferComesBack) {
     b.mWallet = Wallet(900);
     b.mShotCount = 30;
     frames(1);
-    ASSERT_TRUE(b.mBuyBoxShown);
+    ASSERT_TRUE(stateOf(b)["mBuyBoxShown"]);
     tap(key::kDpadRight);
     EXPECT_FLOAT_EQ(b.getChildByName("BuyCase")->getPositionX(), 640 + 98);
     tap(key::kEnter);  // decline
-    EXPECT_FALSE(b.mBuyBoxShown);
+    EXPECT_FALSE(stateOf(b)["mBuyBoxShown"]);
     EXPECT_FLOAT_EQ(b.mShotCount, 0);
     EXPECT_EQ(b.mBuyCursor, 0);
     for (int shot = 0; shot < 30; ++shot) {
-        EXPECT_FALSE(b.mBuyBoxShown) << shot;
+        EXPECT_FALSE(stateOf(b)["mBuyBoxShown"]) << shot;
         tap(key::kEnter);
         frames(30);  // the cool-down
     }
     frames(1);
-    EXPECT_TRUE(b.mBuyBoxShown);
+    EXPECT_TRUE(stateOf(b)["mBuyBoxShown"]);
     EXPECT_EQ(b.mBuyCursor, 0);  // opens on the buy button
 }
 
