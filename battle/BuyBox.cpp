@@ -53,7 +53,7 @@ void GameScene::paySuccess() {
         save::setHeroOwned(mBuyHero, true);
         loadData();
     } else if (mBuyType == 1) {
-        mAutoShotsLeft = 30;
+        mAutoShotsLeft = battle::kAutoFireShots;
         mAutoAttackBought = true;
     }
     hideBuyBox();

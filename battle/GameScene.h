@@ -34,36 +34,36 @@ struct BattleRig;
 
 // The battle's plain members: type, name and value at set-up, listed once for the
 // members, their set-up and the dump.
-#define TAVENOR_BATTLE_STATE(X)       \
-    X(int, mMission, 0)               \
-    X(float, mDurability, 0)          \
-    X(bool, mLoading, true)           \
-    X(int, mTimeLeft, 0)              \
-    X(int, mKillTarget, 0)            \
-    X(int, mMonsterCount, 0)          \
-    X(int, mKillCount, 0)             \
-    X(bool, mBossPresent, false)      \
-    X(bool, mBossIdle, false)         \
-    X(float, mBossHpMax, 0)           \
-    X(float, mBossHp, 100)            \
-    X(bool, mCannonReady, true)       \
-    X(bool, mAutoAttacking, false)    \
-    X(bool, mAutoAttackBought, false) \
-    X(int, mAutoShotsLeft, 30)        \
-    X(float, mShotCount, 0)           \
-    X(bool, mBgMovingRight, false)    \
-    X(int, mArrowBig, 0)              \
-    X(int, mArrowCounter, 0)          \
-    X(int, mExitBlink, 0)             \
-    X(int, mExitBlinkCounter, 0)      \
-    X(int, mPassBlink, 0)             \
-    X(int, mPassBlinkCounter, 0)      \
-    X(int, mBuyType, 0)               \
-    X(int, mBuyHero, 0)               \
-    X(int, mBuyCursor, 0)             \
-    X(int, mNeedGold, 0)              \
-    X(bool, mRepairing, false)        \
-    X(int, mExitCursor, 1)            \
+#define TAVENOR_BATTLE_STATE(X)                    \
+    X(int, mMission, 0)                            \
+    X(float, mDurability, 0)                       \
+    X(bool, mLoading, true)                        \
+    X(int, mTimeLeft, 0)                           \
+    X(int, mKillTarget, 0)                         \
+    X(int, mMonsterCount, 0)                       \
+    X(int, mKillCount, 0)                          \
+    X(bool, mBossPresent, false)                   \
+    X(bool, mBossIdle, false)                      \
+    X(float, mBossHpMax, 0)                        \
+    X(float, mBossHp, 100)                         \
+    X(bool, mCannonReady, true)                    \
+    X(bool, mAutoAttacking, false)                 \
+    X(bool, mAutoAttackBought, false)              \
+    X(int, mAutoShotsLeft, battle::kAutoFireShots) \
+    X(float, mShotCount, 0)                        \
+    X(bool, mBgMovingRight, false)                 \
+    X(int, mArrowBig, 0)                           \
+    X(int, mArrowCounter, 0)                       \
+    X(int, mExitBlink, 0)                          \
+    X(int, mExitBlinkCounter, 0)                   \
+    X(int, mPassBlink, 0)                          \
+    X(int, mPassBlinkCounter, 0)                   \
+    X(int, mBuyType, 0)                            \
+    X(int, mBuyHero, 0)                            \
+    X(int, mBuyCursor, 0)                          \
+    X(int, mNeedGold, 0)                           \
+    X(bool, mRepairing, false)                     \
+    X(int, mExitCursor, 1)                         \
     X(int, mPassCursor, 0)
 
 // Where a cannon shell or a hero bullet landed. Only x counts: hits have no height.

@@ -13,6 +13,9 @@ struct ShopItem {
     int price;
 };
 
+// Shots counted down by one purchase of automatic fire; the cannon fires once more at 0.
+inline constexpr int kAutoFireShots = 30;
+
 inline constexpr ShopItem kShopItems[] = {
     {1, "自动攻击.", prices::kAutoAttack},
     {2, nullptr, prices::kHero},
