@@ -42,6 +42,7 @@ bool GameScene::init() {
 
     mVisibleSize = engine::director().getVisibleSize();
     mOrigin = engine::director().getVisibleOrigin();
+    mPanels = panels::PanelSlots(mVisibleSize);
 
     mWallet = Wallet(save::gold(save::kGoldAtBattleSetUp));
     mDurability = save::durability();

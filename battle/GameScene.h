@@ -18,6 +18,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/scene/Scene.h"
 #include "panels/Panel.h"
+#include "panels/PanelSlots.h"
 
 namespace engine {
 class BMLabel;
@@ -233,14 +234,13 @@ class GameScene : public engine::Scene, public LoadingHost, public panels::Panel
     std::shared_ptr<GameLoadLayer> mLoadLayer;
     // Which box or panel has the battle; the dump spells it as the flags of old.
     battle::Mode mMode = battle::Mode::running();
-    // The panel of mMode, made by its opening; null once it has slid out.
-    std::shared_ptr<panels::Panel> mPanel;
+    // The panel of mMode, made by its opening and dropped once it has slid out.
+    panels::PanelSlots mPanels;
 
   private:
     // Tests set up states that take minutes of play through this one door.
     friend struct battle_test::BattleRig;
 
-    engine::Vec2 panelOffPlace(panels::PanelId id) const;
     void openPanel(panels::PanelId id);
     void closePanel(panels::PanelId id);
     void forwardToPanel(keys::Handler handler);
