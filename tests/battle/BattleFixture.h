@@ -16,12 +16,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
-#include "engine/dump/StateWriter.h"
 #include "engine/nodes/EditorNode.h"
 #include "engine/nodes/Timeline.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/ResourceLog.h"
 #include "engine/store/SettingsStore.h"
+#include "support/StateOf.h"
 #include "support/VirtualClock.h"
 
 namespace battle_test {
@@ -34,13 +34,8 @@ inline std::string assetRoot() {
     return TAVENOR_SOURCE_DIR "/assets";
 }
 
-// The battle's members as its dump shows them.
-inline nlohmann::json stateOf(const GameScene& b) {
-    nlohmann::json out = nlohmann::json::object();
-    engine::StateWriter writer(out);
-    b.dumpState(writer);
-    return out;
-}
+// Tests read the battle's members as its dump writes them.
+using testing_support::stateOf;
 
 // The one way a test sets what no save holds and no key reaches quickly: a clock near its
 // end, shots already fired, a boss due. Each call is a state the battle reaches in play.
