@@ -14,6 +14,9 @@
 
 namespace heropanel_test {
 
+// The design size the panel is laid out in.
+constexpr float kW = 1280, kH = 720;
+
 // A hero panel in a plain scene on the virtual clock, driven through its click handlers the
 // way a host forwards keys. The store is fresh; tests put progress in before `open`.
 class HeroPanelTest : public battle_test::BattleTest {

@@ -6,8 +6,8 @@
 namespace {
 
 using heropanel_test::HeroPanelTest;
-
-constexpr float kW = 1280, kH = 720;
+using heropanel_test::kH;
+using heropanel_test::kW;
 
 TEST_F(HeroPanelTest, NewPanelShowsHeroZeroWithItsStoredLevels) {
     save::setHeroWeaponLevel(0, 0, 7);

@@ -5,8 +5,8 @@
 namespace {
 
 using heropanel_test::HeroPanelTest;
-
-constexpr float kW = 1280, kH = 720;
+using heropanel_test::kH;
+using heropanel_test::kW;
 
 // Enter on an owned hero's weapon: the price, the gold and the level before and after.
 struct UpgradeCase {

@@ -75,16 +75,16 @@ TEST_F(AssetRootTest, NothingFoundNamesEveryPlaceLookedIn) {
 }
 
 // The real binary, run from elsewhere with a cleaned environment.
-struct RunResult {
+struct StartResult {
     int status = -1;
     std::string err;
 };
 
-RunResult runTavenor(const std::string& binary, const std::string& args, const fs::path& dir) {
+StartResult runTavenor(const std::string& binary, const std::string& args, const fs::path& dir) {
     const fs::path err = dir / "err.txt";
     std::string cmd = "cd / && env -u TAVENOR_ASSETS " + binary + " --headless --store " +
                       (dir / "save.db").string() + " " + args + " >/dev/null 2>" + err.string();
-    RunResult r;
+    StartResult r;
     int st = std::system(cmd.c_str());
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     std::ifstream in(err);
@@ -97,12 +97,12 @@ RunResult runTavenor(const std::string& binary, const std::string& args, const f
 TEST_F(AssetRootTest, AMissingAssetsFolderStopsTheGameWithOneLine) {
     const std::string missing = (dir / "no-such-folder").string();
     for (const std::string& args : {"--assets " + missing, "--run-for 1 --assets " + missing}) {
-        RunResult r = runTavenor(TAVENOR_BINARY, args, dir);
+        StartResult r = runTavenor(TAVENOR_BINARY, args, dir);
         EXPECT_EQ(r.status, 2) << r.err;
         EXPECT_EQ(r.err, "tavenor: the asset folder '" + missing +
                              "' (--assets) does not exist or is not a folder\n");
     }
-    RunResult env =
+    StartResult env =
         runTavenor("TAVENOR_ASSETS=" + missing + " " + TAVENOR_BINARY, "--run-for 1", dir);
     EXPECT_EQ(env.status, 2) << env.err;
     EXPECT_NE(env.err.find(missing), std::string::npos) << env.err;
@@ -111,7 +111,7 @@ TEST_F(AssetRootTest, AMissingAssetsFolderStopsTheGameWithOneLine) {
 TEST_F(AssetRootTest, ACopiedBinaryFindsTheTreeInstalledBesideItAndNothingElse) {
     fs::copy_file(TAVENOR_BINARY_FILE, binary());
     const std::string copy = TAVENOR_EMULATOR + binary().string();
-    RunResult none = runTavenor(copy, "--run-for 1", dir);
+    StartResult none = runTavenor(copy, "--run-for 1", dir);
     EXPECT_EQ(none.status, 2) << none.err;
     EXPECT_EQ(std::count(none.err.begin(), none.err.end(), '\n'), 1) << none.err;
     EXPECT_NE(none.err.find(installed().string()), std::string::npos) << none.err;
@@ -119,7 +119,7 @@ TEST_F(AssetRootTest, ACopiedBinaryFindsTheTreeInstalledBesideItAndNothingElse) 
     fs::create_directories(installed().parent_path());
     fs::create_directory_symlink(TAVENOR_SOURCE_DIR "/assets", installed());
     const fs::path log = dir / "log.txt";
-    RunResult title = runTavenor(copy, "--run-for 7 --log-file " + log.string(), dir);
+    StartResult title = runTavenor(copy, "--run-for 7 --log-file " + log.string(), dir);
     EXPECT_EQ(title.status, 0) << title.err;
     std::ifstream in(log);
     std::string line;

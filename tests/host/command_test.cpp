@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/store/sqlite/SqliteStore.h"
+#include "support/ReadFile.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -41,12 +42,7 @@ RunResult tavenor(const std::string& args, const fs::path& dir, const fs::path& 
     return r;
 }
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using test_support::readAll;
 
 class Command : public ::testing::Test {
   protected:

@@ -20,6 +20,7 @@
 
 #include "engine/store/sqlite/SqliteStore.h"
 #include "support/GameCommand.h"
+#include "support/ReadFile.h"
 
 extern char** environ;
 
@@ -96,12 +97,7 @@ Finished run(const fs::path& dir, const std::vector<std::string>& args) {
     return wait(spawn(dir, args));
 }
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using test_support::readAll;
 
 bool endedNormally(const Finished& f) {
     return WIFEXITED(f.status) && WEXITSTATUS(f.status) == 0;

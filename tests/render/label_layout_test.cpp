@@ -42,22 +42,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A rectangle in window pixels, top row 0.
-struct Box {
+// A rectangle, top row 0: in window pixels, or in design units where a name says so.
+struct Bounds {
     float x0, y0, x1, y1;
     float width() const { return x1 - x0; }
     float height() const { return y1 - y0; }
 };
 
-bool overlaps(const Box& a, const Box& b, float slack = 0.5f) {
+bool overlaps(const Bounds& a, const Bounds& b, float slack = 0.5f) {
     return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > slack &&
            std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > slack;
 }
-bool inside(const Box& in, const Box& out, float slack = 1.0f) {
+bool inside(const Bounds& in, const Bounds& out, float slack = 1.0f) {
     return in.x0 >= out.x0 - slack && in.y0 >= out.y0 - slack && in.x1 <= out.x1 + slack &&
            in.y1 <= out.y1 + slack;
 }
-bool holdsPoint(const Box& b, float x, float y) {
+bool holdsPoint(const Bounds& b, float x, float y) {
     return x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1;
 }
 
@@ -65,13 +65,13 @@ enum class Kind { Text, Icon, Plate, Dim };
 
 struct Mark {
     Kind kind;
-    Box box;     // what is drawn: ink for text
-    Box layout;  // where the text is laid out; the same as box for marks of pictures
-    int order;   // drawing order on the screen
+    Bounds box;     // what is drawn: ink for text
+    Bounds layout;  // where the text is laid out; the same as box for marks of pictures
+    int order;      // drawing order on the screen
     std::string what;
 };
 
-std::string describe(const Box& b) {
+std::string describe(const Bounds& b) {
     std::ostringstream s;
     s << "(" << std::lround(b.x0) << ", " << std::lround(b.y0) << ")-(" << std::lround(b.x1) << ", "
       << std::lround(b.y1) << ")";
@@ -83,7 +83,7 @@ struct PictureMarks {
     float width = 0, height = 0;
     struct Entry {
         Kind kind;
-        Box box;
+        Bounds box;
         std::string text;
     };
     std::vector<Entry> entries;
@@ -206,14 +206,14 @@ class ScreenTest : public GLTest, protected testing_support::VirtualClock {
         runUntil(s.at);
     }
 
-    // Box of a node's content in design units.
-    static Box designBox(const engine::Node& node) {
+    // The rectangle of a node's content in design units.
+    static Bounds designBox(const engine::Node& node) {
         engine::Affine m;
         for (const engine::Node* n = &node; n; n = n->getParent()) {
             m = n->nodeToParentTransform() * m;
         }
         engine::Size size = node.getContentSize();
-        Box b{1e9f, 1e9f, -1e9f, -1e9f};
+        Bounds b{1e9f, 1e9f, -1e9f, -1e9f};
         for (auto [x, y] : {std::pair{0.0f, 0.0f},
                             {size.width, 0.0f},
                             {0.0f, size.height},
@@ -240,8 +240,8 @@ class LabelLayout : public ScreenTest, public ::testing::WithParamInterface<Layo
         return marks;
     }
 
-    Box toWindow(const engine::Affine& m, float x0, float y0, float x1, float y1) const {
-        Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    Bounds toWindow(const engine::Affine& m, float x0, float y0, float x1, float y1) const {
+        Bounds b{1e9f, 1e9f, -1e9f, -1e9f};
         for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}}) {
             engine::Vec2 p = m.apply({x, y});
             float wx = (p.x - origin.x) * scale, wy = frameHeight - (p.y - origin.y) * scale;
@@ -280,8 +280,8 @@ class LabelLayout : public ScreenTest, public ::testing::WithParamInterface<Layo
             const PictureMarks& p = found->second;
             float sx = size.width / p.width, sy = size.height / p.height;
             for (const auto& e : p.entries) {
-                Box b = toWindow(toWorld, e.box.x0 * sx, size.height - e.box.y0 * sy, e.box.x1 * sx,
-                                 size.height - e.box.y1 * sy);
+                Bounds b = toWindow(toWorld, e.box.x0 * sx, size.height - e.box.y0 * sy,
+                                    e.box.x1 * sx, size.height - e.box.y1 * sy);
                 std::string what = found->first + (e.text.empty() ? "" : " '" + e.text + "'");
                 marks.push_back({e.kind, b, b, static_cast<int>(marks.size()), what});
             }
@@ -298,12 +298,12 @@ class LabelLayout : public ScreenTest, public ::testing::WithParamInterface<Layo
         if (text.empty()) {
             return;
         }
-        Box layout = toWindow(toWorld, 0, 0, size.width, size.height);
+        Bounds layout = toWindow(toWorld, 0, 0, size.width, size.height);
         // The label's ink: the pixels that change when it is hidden. None: it is covered.
         node.setVisible(false);
         engine::gl::Pixels without = draw();
         node.setVisible(true);
-        Box ink{1e9f, 1e9f, -1e9f, -1e9f};
+        Bounds ink{1e9f, 1e9f, -1e9f, -1e9f};
         for (int y = 0; y < frame.height; ++y) {
             for (int x = 0; x < frame.width; ++x) {
                 size_t at = (static_cast<size_t>(y) * frame.width + x) * 4;
@@ -334,7 +334,7 @@ class LabelLayout : public ScreenTest, public ::testing::WithParamInterface<Layo
 
 std::vector<std::string> LabelLayout::faults(std::vector<Mark> marks, float width, float height) {
     std::vector<std::string> out;
-    const Box screen{0, 0, width, height};
+    const Bounds screen{0, 0, width, height};
     // Off the screen altogether, under a plate drawn later or behind the veil of an open
     // panel or box: not read, not checked.
     int veil = -1;
@@ -401,7 +401,7 @@ TEST_P(LabelLayout, NoLabelCollides) {
     openWindow(c.width, c.height);
     play(c.state);
     std::vector<Mark> marks = collect();
-    const Box screen{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
+    const Bounds screen{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
     EXPECT_TRUE(std::any_of(marks.begin(), marks.end(),
                             [&](const Mark& m) {
                                 return m.what.find(c.state.shows) != std::string::npos &&
@@ -427,8 +427,8 @@ TEST_F(ScreenTest, TheDriftingFigurePassesClearOfTheGoldCounter) {
     ASSERT_NE(hub, nullptr);
     engine::director().runWithScene(scene);
     runUntil(3);
-    Box counter = designBox(*hub->mGoldPlate);
-    Box number = designBox(*hub->mGoldLabel);
+    Bounds counter = designBox(*hub->mGoldPlate);
+    Bounds number = designBox(*hub->mGoldLabel);
     counter = {std::min(counter.x0, number.x0), std::min(counter.y0, number.y0),
                std::max(counter.x1, number.x1), std::max(counter.y1, number.y1)};
     // One whole pass: the figure moves one unit a frame over 1400 units.
@@ -442,7 +442,7 @@ TEST_F(ScreenTest, TheDriftingFigurePassesClearOfTheGoldCounter) {
                 continue;
             }
             if (dynamic_cast<const engine::Sprite*>(n)) {
-                Box b = designBox(*n);
+                Bounds b = designBox(*n);
                 ASSERT_FALSE(overlaps(b, counter))
                     << "frame " << frame << ": a part of the figure at " << describe(b)
                     << " covers the gold counter " << describe(counter);

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/ReadFile.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -28,12 +30,7 @@ std::string randomScript(unsigned seed, double seconds) {
     return out.str();
 }
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using test_support::readAll;
 
 // What the game's rules allow each stored number to be, whatever keys were pressed.
 struct ValueRule {
