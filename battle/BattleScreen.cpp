@@ -4,7 +4,7 @@
 
 #include "battle/GameScene.h"
 #include "common/EditorTree.h"
-#include "common/ScreenHelpers.h"
+#include "common/Sprites.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/BMLabel.h"
 #include "engine/nodes/ProgressBar.h"
@@ -31,10 +31,10 @@ void GameScene::createSprite() {
     // The cannon's editor file draws from this atlas.
     engine::spriteFrames().addSpriteFramesWithFile("B.plist");
 
-    mOverlay = screen::image("translucent.png", W / 2, H / 2);
+    mOverlay = sprites::image("translucent.png", W / 2, H / 2);
     mOverlay->setVisible(false);
-    mBg = screen::image("gamescene/gamebg_1.png", W / 2, H / 2);
-    mFrame = screen::image("gamescene/gameframe.png", W / 2, H / 2);
+    mBg = sprites::image("gamescene/gamebg_1.png", W / 2, H / 2);
+    mFrame = sprites::image("gamescene/gameframe.png", W / 2, H / 2);
     mGoldLabel = label(std::to_string(mWallet.gold()), "gameyellownumber.fnt",
                        battle::kGoldCounterAt.x, battle::kGoldCounterAt.y);
 
@@ -42,24 +42,24 @@ void GameScene::createSprite() {
     mCannonTimeline = editor::timelineOf(mCannon.get());
     mCannon->setPosition(W / 2, H / 2 - 300);
 
-    mCountdownIcon = screen::image("gamescene/countdownicon.png", 55 + W / 8, 50 + 7 * H / 8);
+    mCountdownIcon = sprites::image("gamescene/countdownicon.png", 55 + W / 8, 50 + 7 * H / 8);
     mCountdownLabel =
         label(std::to_string(mTimeLeft), "countdownnumber.fnt", 90 + W / 8, 40 + 7 * H / 8);
-    mAutoAttackIcon = screen::image("gamescene/autoattack.png", W / 4, H / 10);
-    mRepairIcon = screen::image("gamescene/repairicon.png", 3 * W / 4, H / 10);
+    mAutoAttackIcon = sprites::image("gamescene/autoattack.png", W / 4, H / 10);
+    mRepairIcon = sprites::image("gamescene/repairicon.png", 3 * W / 4, H / 10);
     mMissionLabel = label(std::to_string(mMission), "bluenumber.fnt", 5 * W / 6 - 145, 685);
-    mBossBarBg = screen::image("gamescene/bossbarbg.png", W / 2, 17 * H / 18);
+    mBossBarBg = sprites::image("gamescene/bossbarbg.png", W / 2, 17 * H / 18);
     mBossBar = engine::ProgressBar::create("gamescene/bossbar.png");
     mBossBar->setPosition(W / 2, 15 + 17 * H / 18);
     mBossBar->setPercentage(0);
-    mDurabilityBarBg = screen::image("gamescene/barbg.png", W / 2, 95 + H / 4);
+    mDurabilityBarBg = sprites::image("gamescene/barbg.png", W / 2, 95 + H / 4);
     mDurabilityBar = engine::ProgressBar::create("gamescene/greenbar.png");
     mDurabilityBar->setPosition(W / 2, 95 + H / 4);
     mDurabilityBar->setPercentage(mDurability);
     if (mDurability <= kRedBarAt) {
         mDurabilityBar->setImage("gamescene/redbar.png");
     }
-    mDamageIcon = screen::image("gamescene/damageicon.png", W / 2, 45 + H / 4);
+    mDamageIcon = sprites::image("gamescene/damageicon.png", W / 2, 45 + H / 4);
     mDurabilityLabel =
         label(std::to_string(static_cast<int>(mDurabilityBar->getPercentage())) + "%",
               "rennumber1.fnt", W / 2 - 30, 30 + H / 4);
@@ -67,13 +67,13 @@ void GameScene::createSprite() {
     engine::Vec2 up{W / 2, H / 4 - 90};
     engine::Vec2 left{W / 2 - 140, H / 4 - 115};
     engine::Vec2 right{W / 2 + 140, H / 4 - 115};
-    addChild(screen::image("gamescene/upicon.png", up.x, up.y), 4);
-    addChild(screen::image("gamescene/okicon.png", W / 2, H / 4 - 155), 4);
-    addChild(screen::image("gamescene/lefticon.png", left.x, left.y), 4);
-    addChild(screen::image("gamescene/righticon.png", right.x, right.y), 4);
-    addChild(screen::image("gamescene/up.png", up.x, up.y + 60), 4, "Up");
-    addChild(screen::image("gamescene/left.png", left.x - 85, left.y), 4, "Left");
-    addChild(screen::image("gamescene/right.png", right.x + 85, right.y), 4, "Right");
+    addChild(sprites::image("gamescene/upicon.png", up.x, up.y), 4);
+    addChild(sprites::image("gamescene/okicon.png", W / 2, H / 4 - 155), 4);
+    addChild(sprites::image("gamescene/lefticon.png", left.x, left.y), 4);
+    addChild(sprites::image("gamescene/righticon.png", right.x, right.y), 4);
+    addChild(sprites::image("gamescene/up.png", up.x, up.y + 60), 4, "Up");
+    addChild(sprites::image("gamescene/left.png", left.x - 85, left.y), 4, "Left");
+    addChild(sprites::image("gamescene/right.png", right.x + 85, right.y), 4, "Right");
 
     for (int hero = 0; hero < battle::kHeroCount; ++hero) {
         const battle::HeroPlace& place = battle::kHeroPlaces[hero];

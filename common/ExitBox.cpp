@@ -1,9 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "common/ExitBox.h"
 
-#include "common/ScreenHelpers.h"
+#include "engine/base/Random.h"
 
 namespace box {
+
+namespace {
+
+// A hero still to be won: fills `list` with the heroes not owned, in index order, and draws one
+// of them with equal chance; -1 when every hero is owned.
+int drawLockedHero(const std::array<bool, save::kHeroCount>& owned, std::vector<int>& list) {
+    list.clear();
+    for (int i = 0; i < save::kHeroCount; ++i) {
+        if (!owned[i]) {
+            list.push_back(i);
+        }
+    }
+    if (list.empty()) {
+        return -1;
+    }
+    return list[engine::randomInt(0, static_cast<int>(list.size()) - 1)];
+}
+
+}  // namespace
 
 std::string ExitBox::heroPicture(int hero) const {
     return "exitbox_" + std::to_string(hero) + mHeroPictureEnd;
@@ -12,7 +31,7 @@ std::string ExitBox::heroPicture(int hero) const {
 void ExitBox::show(engine::Node& parent, engine::Size visible,
                    const std::array<bool, save::kHeroCount>& owned, std::vector<int>& drawn,
                    int& cursor, int blink) const {
-    const int hero = screen::drawLockedHero(owned, drawn);
+    const int hero = drawLockedHero(owned, drawn);
     const std::string picture = hero >= 0 ? heroPicture(hero) : look().picture;
     mBox.addBack(parent, visible, picture.c_str());
     cursor = kExit;

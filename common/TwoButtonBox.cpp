@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/TwoButtonBox.h"
 
-#include "common/ScreenHelpers.h"
+#include "common/Sprites.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/res/Picture.h"
 #include "engine/res/PictureWatch.h"
@@ -19,10 +19,10 @@ engine::Vec2 fromMiddle(engine::Size visible, engine::Vec2 at) {
 engine::Sprite* TwoButtonBox::addBack(engine::Node& parent, engine::Size visible,
                                       const char* picture) const {
     if (mLook.dimName) {
-        screen::addSprite(parent, kDim, fromMiddle(visible, {0, 0}), mLook.z, mLook.dimName);
+        sprites::addSprite(parent, kDim, fromMiddle(visible, {0, 0}), mLook.z, mLook.dimName);
     }
-    return screen::addSprite(parent, picture ? picture : mLook.picture,
-                             fromMiddle(visible, mLook.pictureAt), mLook.z, mLook.pictureName);
+    return sprites::addSprite(parent, picture ? picture : mLook.picture,
+                              fromMiddle(visible, mLook.pictureAt), mLook.z, mLook.pictureName);
 }
 
 void TwoButtonBox::nameAhead(const std::vector<std::string>& pictures) const {
@@ -47,12 +47,12 @@ void TwoButtonBox::addFront(engine::Node& parent, engine::Size visible, int curs
     const char* pictures[2] = {look.left, look.right};
     for (int b = 0; b < 2; ++b) {
         if (mLook.buttonNames[b]) {
-            screen::addSprite(parent, pictures[b], fromMiddle(visible, mLook.buttonAt[b]), mLook.z,
-                              mLook.buttonNames[b]);
+            sprites::addSprite(parent, pictures[b], fromMiddle(visible, mLook.buttonAt[b]), mLook.z,
+                               mLook.buttonNames[b]);
         }
     }
-    screen::addSprite(parent, look.frame, fromMiddle(visible, mLook.buttonAt[cursor]), mLook.z,
-                      mLook.frameName);
+    sprites::addSprite(parent, look.frame, fromMiddle(visible, mLook.buttonAt[cursor]), mLook.z,
+                       mLook.frameName);
 }
 
 void TwoButtonBox::remove(engine::Node& parent) const {

@@ -5,7 +5,7 @@
 
 #include "common/Blink.h"
 #include "common/EditorTree.h"
-#include "common/ScreenHelpers.h"
+#include "common/Sprites.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "engine/dump/StateWriter.h"
@@ -90,14 +90,14 @@ bool StartScene::createNodes() {
     const float W = mVisibleSize.width;
     const float H = mVisibleSize.height;
 
-    mOverlay = screen::image("translucent.png", W / 2, H / 2);
+    mOverlay = sprites::image("translucent.png", W / 2, H / 2);
     mOverlay->setVisible(false);
-    mBg = screen::image("startscene/startbg.png", W / 2, H / 2);
+    mBg = sprites::image("startscene/startbg.png", W / 2, H / 2);
     for (int i = 0; i < kCaseCount; ++i) {
         const hub::CaseLook& look = hub::kCases[i];
         // The game case starts selected.
-        mCases[i] = screen::image(i == 0 ? look.phase0 : look.normal, look.centred ? W / 2 : look.x,
-                                  look.y);
+        mCases[i] = sprites::image(i == 0 ? look.phase0 : look.normal,
+                                   look.centred ? W / 2 : look.x, look.y);
     }
     mSign = tree(kSignTree, W / 2, H / 2, true, true);
     mStandingFigure = tree(kFigureTree, W / 2 - 100, H / 2 - 250, true, true);
@@ -117,7 +117,7 @@ bool StartScene::createNodes() {
     }
 
     // Read from the sofa: a larger number on a light plate with a coin, in the counter's place.
-    mGoldPlate = screen::image("startscene/goldplate.png", 1158, 685);
+    mGoldPlate = sprites::image("startscene/goldplate.png", 1158, 685);
     mGoldLabel =
         engine::Label::create(std::to_string(save::gold(save::kGoldInHubDisplay)), kGoldFont, 30);
     mGoldLabel->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);

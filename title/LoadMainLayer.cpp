@@ -3,8 +3,8 @@
 
 #include "common/KeyRouting.h"
 #include "common/SaveKeys.h"
-#include "common/ScreenHelpers.h"
 #include "common/Screens.h"
+#include "common/Sprites.h"
 #include "engine/action/Action.h"
 #include "engine/action/FrameAnimation.h"
 #include "engine/director/Director.h"
@@ -46,11 +46,11 @@ bool LoadMainLayer::init() {
     mVisibleSize = engine::director().getVisibleSize();
     mOrigin = engine::director().getVisibleOrigin();
     const float w = mVisibleSize.width, h = mVisibleSize.height;
-    screen::addSprite(*this, "gameloadscene/background-1.png", {w / 2, h / 2}, 1);
-    screen::addSprite(*this, "gameloadscene/transfiguration_1.png", {w / 2, h / 8}, 1,
-                      "Transfiguration");
-    screen::addSprite(*this, "gameloadscene/shadow.png", {w / 2, h / 2}, 1, "Shadow");
-    screen::addSprite(*this, "db_sp.jpg", {w / 2, h / 2}, 10, "db_sp")->setScale(1.1f);
+    sprites::addSprite(*this, "gameloadscene/background-1.png", {w / 2, h / 2}, 1);
+    sprites::addSprite(*this, "gameloadscene/transfiguration_1.png", {w / 2, h / 8}, 1,
+                       "Transfiguration");
+    sprites::addSprite(*this, "gameloadscene/shadow.png", {w / 2, h / 2}, 1, "Shadow");
+    sprites::addSprite(*this, "db_sp.jpg", {w / 2, h / 2}, 10, "db_sp")->setScale(1.1f);
     LoadLayer::nameAhead();  // Enter leads to the hub
 
     scheduleOnce([this](float) { removeDB(); }, kSplashSeconds, "removeDB");
@@ -66,12 +66,12 @@ void LoadMainLayer::removeDB() {
 void LoadMainLayer::loadFinish() {
     removeChildByName("Shadow");
     const float w = mVisibleSize.width, h = mVisibleSize.height;
-    screen::addSprite(*this, "gameloadscene/particle_1.png", {w / 2, h / 8}, 1, "Particle");
+    sprites::addSprite(*this, "gameloadscene/particle_1.png", {w / 2, h / 8}, 1, "Particle");
     particleAction();
-    screen::addSprite(*this, "gameloadscene/starttip.png", {w / 2, h / 8}, 1, "Option");
-    screen::addSprite(*this, "gameloadscene/arrow_1.png", {w / 2, h / 8}, 1, "Arrow");
+    sprites::addSprite(*this, "gameloadscene/starttip.png", {w / 2, h / 8}, 1, "Option");
+    sprites::addSprite(*this, "gameloadscene/arrow_1.png", {w / 2, h / 8}, 1, "Arrow");
     arrowAction();
-    screen::addSprite(*this, "gameloadscene/fresh_5.png", {w / 2, 7 * h / 8 + 10}, 1, "Fresh")
+    sprites::addSprite(*this, "gameloadscene/fresh_5.png", {w / 2, 7 * h / 8 + 10}, 1, "Fresh")
         ->setVisible(false);
     if (auto* figure = getChild<engine::Sprite>("Transfiguration")) {
         figure->setTexture("gameloadscene/transfiguration_2.png");

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
 #include <memory>
-#include <vector>
 
-#include "common/SaveKeys.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {
@@ -13,7 +10,8 @@ class Node;
 class Sprite;
 }  // namespace engine
 
-namespace screen {
+// The pictures every screen places: made at a point, or added to a parent at once.
+namespace sprites {
 
 // A picture at (x, y), not yet added anywhere.
 std::shared_ptr<engine::Sprite> image(const char* file, float x, float y);
@@ -22,8 +20,4 @@ std::shared_ptr<engine::Sprite> image(const char* file, float x, float y);
 engine::Sprite* addSprite(engine::Node& parent, const char* file, engine::Vec2 at, int z,
                           const char* name = nullptr);
 
-// The exit boxes show a hero still to be won: fills `list` with the heroes not owned, in index
-// order, and draws one of them with equal chance; -1 when every hero is owned.
-int drawLockedHero(const std::array<bool, save::kHeroCount>& owned, std::vector<int>& list);
-
-}  // namespace screen
+}  // namespace sprites
