@@ -203,10 +203,12 @@ void clearOutside(unsigned char* ring, std::uint64_t from, std::uint64_t to) {
     static_assert(kCapacity % kPage == 0);
     std::size_t left = kCapacity - static_cast<std::size_t>(to - from);
     std::size_t at = static_cast<std::size_t>(to % kCapacity);
+    // Compared whole, not byte by byte: every start reads the entire ring.
+    static constexpr unsigned char kZeroPage[kPage] = {};
     while (left > 0) {
         const std::size_t n = std::min(left, kPage - at % kPage);
         unsigned char* bytes = ring + at;
-        if (std::any_of(bytes, bytes + n, [](unsigned char c) { return c != 0; })) {
+        if (std::memcmp(bytes, kZeroPage, n) != 0) {
             std::memset(bytes, 0, n);
         }
         left -= n;
