@@ -55,7 +55,11 @@ int pending(const std::uint8_t* data, std::size_t size) {
     size -= size > 0 ? 1 : 0;
     const std::filesystem::path save = saveFolder() / "save.db";
     {
-        std::vector<unsigned char> bytes = pending::freshImage({}, kBoot);
+        // The empty log the input is laid over does not depend on the input: it is made once,
+        // and the buffer kept, as a new 260 KiB one is mapped, zeroed and unmapped each run.
+        static const std::vector<unsigned char> empty = pending::freshImage({}, kBoot);
+        static std::vector<unsigned char> bytes;
+        bytes = empty;
         auto& header = *reinterpret_cast<pending::Header*>(bytes.data());
         const pending::Header made = header;
         if (size > 0) {
