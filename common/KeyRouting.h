@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "engine/input/KeyCode.h"
+
 // Which handler a released key reaches in each of the three key receivers. Every receiver
 // acts on release only; codes not in the table are ignored everywhere.
 namespace keys {
@@ -19,21 +21,21 @@ struct Route {
 };
 
 inline constexpr Route kRoutes[] = {
-    {6, Handler::Back, Handler::Back, Handler::Back},
+    {engine::key::kBack, Handler::Back, Handler::Back, Handler::Back},
     // A keyboard's Return acts as Back on the title only.
-    {10, std::nullopt, std::nullopt, Handler::Back},
-    {26, Handler::Left, Handler::Left, Handler::Left},
-    {159, Handler::Left, Handler::Left, Handler::Left},
-    {27, Handler::Right, Handler::Right, Handler::Right},
-    {160, Handler::Right, Handler::Right, Handler::Right},
-    {28, Handler::Up, Handler::Up, std::nullopt},
-    {161, Handler::Up, Handler::Up, std::nullopt},
-    {29, Handler::Down, Handler::Down, std::nullopt},
-    {162, Handler::Down, Handler::Down, std::nullopt},
-    {163, Handler::Enter, Handler::Enter, Handler::Enter},
-    {164, Handler::Enter, Handler::Enter, Handler::Enter},
+    {engine::key::kReturn, std::nullopt, std::nullopt, Handler::Back},
+    {engine::key::kLeftArrow, Handler::Left, Handler::Left, Handler::Left},
+    {engine::key::kDpadLeft, Handler::Left, Handler::Left, Handler::Left},
+    {engine::key::kRightArrow, Handler::Right, Handler::Right, Handler::Right},
+    {engine::key::kDpadRight, Handler::Right, Handler::Right, Handler::Right},
+    {engine::key::kUpArrow, Handler::Up, Handler::Up, std::nullopt},
+    {engine::key::kDpadUp, Handler::Up, Handler::Up, std::nullopt},
+    {engine::key::kDownArrow, Handler::Down, Handler::Down, std::nullopt},
+    {engine::key::kDpadDown, Handler::Down, Handler::Down, std::nullopt},
+    {engine::key::kDpadCenter, Handler::Enter, Handler::Enter, Handler::Enter},
+    {engine::key::kEnter, Handler::Enter, Handler::Enter, Handler::Enter},
     // Digit 1 is the battle's quick purchase and nothing elsewhere.
-    {77, Handler::Number1, std::nullopt, std::nullopt},
+    {engine::key::kDigit1, Handler::Number1, std::nullopt, std::nullopt},
 };
 
 // The handler `code` reaches in `receiver`, or nothing when the key is ignored there.
