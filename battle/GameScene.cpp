@@ -20,8 +20,8 @@ namespace {
 constexpr float kBgChangeSeconds = 120;
 constexpr float kVolleySeconds = 4;
 constexpr float kCountdownSeconds = 1;
-constexpr int kBlinkFrames = 10;
-constexpr int kArrowFrames = 9;
+constexpr int kBlinkFrames = 11;  // the boxes' blink, one frame slower than the hub's
+constexpr int kArrowFrames = 10;
 constexpr float kAutoAttackOfferShots = 30;
 using Kind = battle::Mode::Kind;
 }  // namespace

@@ -3,10 +3,11 @@
 
 namespace blink {
 
-// One frame of a blink that holds each phase for `holdFrames` frames and then one more:
-// true when the phase (0 or 1) has just changed, so the caller repaints.
-inline bool step(int& phase, int& counter, int holdFrames) {
-    if (counter < holdFrames) {
+// One frame of a blink whose phase (0 or 1) changes every `periodFrames` frames: true when
+// it has just changed, so the caller repaints. A counter left running past the period
+// changes the phase in the next frame.
+inline bool step(int& phase, int& counter, int periodFrames) {
+    if (counter < periodFrames - 1) {
         ++counter;
         return false;
     }

@@ -164,14 +164,14 @@ void StartScene::update(float) {
     moveBricksNode();
     showGameGold();
 
-    if (blink::step(mCaseBlink, mCaseBlinkCount, kBlinkFrames - 1)) {
+    if (blink::step(mCaseBlink, mCaseBlinkCount, kBlinkFrames)) {
         caseAndIconAction();
     }
 
     // The counter runs while the box is closed too, so a new box blinks on its first frame.
     if (mState.mode != Mode::ExitBox) {
         ++mExitBlinkCounter;
-    } else if (blink::step(mExitBlink, mExitBlinkCounter, kBlinkFrames - 1)) {
+    } else if (blink::step(mExitBlink, mExitBlinkCounter, kBlinkFrames)) {
         exitBoxAction();
     }
 }

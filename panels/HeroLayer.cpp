@@ -148,7 +148,7 @@ void HeroLayer::onEnter() {
 }
 
 void HeroLayer::update(float) {
-    if (blink::step(mCaseBlink, mCaseBlinkCount, kBlinkEveryFrames - 1)) {
+    if (blink::step(mCaseBlink, mCaseBlinkCount, kBlinkEveryFrames)) {
         caseAndIconAction();
     }
 }

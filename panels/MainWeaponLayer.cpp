@@ -115,7 +115,7 @@ void MainWeaponLayer::buildNodes() {
 }
 
 void MainWeaponLayer::update(float) {
-    if (blink::step(mCaseBlink, mCaseBlinkCount, weapon::kBlinkEveryFrames - 1)) {
+    if (blink::step(mCaseBlink, mCaseBlinkCount, weapon::kBlinkEveryFrames)) {
         caseAndIconAction();
     }
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr int kNodeZ = 1;
 constexpr int kPreviewZ = 2;
 constexpr const char* kPreviewName = "heroNode";
-constexpr int kBlinkEveryFrames = 9;  // the count before the step: a blink every 10 frames
+constexpr int kBlinkEveryFrames = 10;
 constexpr float kPressedArrowScale = 0.8f;
 constexpr float kArrowPressSeconds = 0.2f;
 constexpr int kLastHero = skins::kHeroCount - 1;
