@@ -7,7 +7,9 @@
 namespace engine {
 
 // Decodes the code point of a UTF-8 text at pos and moves pos past it. A malformed or cut
-// sequence yields U+FFFD and skips one byte, so a bad text still measures and draws.
+// sequence yields U+FFFD and skips one byte, so a bad text still measures and draws; so does
+// one that is longer than its value needs, a surrogate or a value past U+10FFFF, which are
+// no characters and would let one text be written in several ways.
 inline char32_t nextCodePoint(std::string_view text, size_t& pos) {
     auto lead = static_cast<std::uint8_t>(text[pos]);
     size_t extra = 0;
@@ -36,6 +38,11 @@ inline char32_t nextCodePoint(std::string_view text, size_t& pos) {
             return U'\uFFFD';
         }
         cp = (cp << 6) | (b & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};  // by continuation bytes
+    if (cp < kSmallest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        ++pos;
+        return U'\uFFFD';
     }
     pos += extra + 1;
     return cp;
