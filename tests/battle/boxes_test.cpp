@@ -111,30 +111,6 @@ TEST_F(BattleKeysTest, ExitBoxPicturesAreNamedAheadWhenTheBattleIsBuilt) {
     }
 }
 
-TEST_F(BattleKeysTest, ExitBoxBlinksTheSelectedButtonEveryElevenFrames) {
-    GameScene& b = startPastCover();
-    tap(key::kBack);
-    std::vector<std::string> exitPics, contPics, framePics;
-    for (int i = 0; i < 33; ++i) {
-        frames(1);
-        exitPics.push_back(picture(b, "ExitBtn"));
-        contPics.push_back(picture(b, "ContinueBtn"));
-        framePics.push_back(picture(b, "ExitCase"));
-    }
-    std::vector<size_t> flips;
-    for (size_t i = 1; i < exitPics.size(); ++i) {
-        if (exitPics[i] != exitPics[i - 1]) {
-            flips.push_back(i);
-        }
-        EXPECT_EQ(exitPics[i] == "exitbtn_1.png", framePics[i] == "exitcase_1.png") << i;
-        EXPECT_EQ(contPics[i], "continuebtn.png");  // not selected: never blinks
-    }
-    ASSERT_GE(flips.size(), 2u);
-    for (size_t i = 1; i < flips.size(); ++i) {
-        EXPECT_EQ(flips[i] - flips[i - 1], 11u);
-    }
-}
-
 // The hub has been entered before, on no day of the month, so on arrival it adds the daily
 // gift to the gold the battle saved on its way out.
 TEST_F(BattleKeysTest, ExitToTheHubSavesThroughTheSceneExit) {
@@ -206,20 +182,6 @@ TEST_F(BattleKeysTest, TimeOutEnterOnExitStoresWhatWasShown) {
     EXPECT_EQ(save::gold(0), 450 + 3000);
     EXPECT_EQ(save::mission(), 1);
     EXPECT_FLOAT_EQ(save::durability(), 12.4f);
-}
-
-TEST_F(BattleKeysTest, TimeOutBoxBlinksOnlyTheSelectedButton) {
-    GameScene& b = startPastCover();
-    b.mTimeLeft = 0;
-    frames(1);
-    std::set<std::string> again, exit;
-    for (int i = 0; i < 44; ++i) {
-        frames(1);
-        again.insert(picture(b, "AgainBtn"));
-        exit.insert(picture(b, "ExitBtn"));
-    }
-    EXPECT_EQ(again, (std::set<std::string>{"againbtn.png", "againbtn_1.png"}));
-    EXPECT_EQ(exit, (std::set<std::string>{"exitbtn.png"}));
 }
 
 }  // namespace

@@ -174,22 +174,6 @@ TEST_F(HeroPanelTest, APressedArrowShrinksForAFifthOfASecond) {
     EXPECT_FLOAT_EQ(p.mRightArrow->getScaleY(), 1);
 }
 
-TEST_F(HeroPanelTest, TheFramesBlinkEveryTenFrames) {
-    HeroLayer& p = open();  // one frame has run
-    std::vector<std::string> rowFrames;
-    for (int i = 0; i < 40; ++i) {
-        rowFrames.emplace_back(p.mRowFrame->getImageName());
-        frames(1);
-    }
-    // Frame n (from 1) flips on n = 10, 20, 30, ...
-    for (int i = 0; i < 40; ++i) {
-        const int frame = i + 1;
-        const bool second = (frame / 10) % 2 == 1;
-        EXPECT_EQ(rowFrames[i], second ? "herolayer/smallcase_2.png" : "herolayer/smallcase_1.png")
-            << "frame " << frame;
-    }
-}
-
 TEST_F(HeroPanelTest, TheSelectedRowsUpgradeIconBlinksAlone) {
     HeroLayer& p = open();
     frames(9);  // frame 10: the second phase

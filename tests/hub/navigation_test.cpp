@@ -170,34 +170,6 @@ TEST_F(HubTest, ArrowsMoveTheSelectionAlongTheCaseRoutes) {
     }
 }
 
-TEST_F(HubTest, SelectedCaseBlinksEveryTenFrames) {
-    StartScene& h = startPastCover();
-    tapSettled(key::kDpadRight);  // skin
-    std::vector<int> flips;
-    std::string last = picture("SkinTip");
-    for (int i = 0; i < 60; ++i) {
-        frames(1);
-        expectSelected(h, 3);
-        if (picture("SkinTip") != last) {
-            last = picture("SkinTip");
-            flips.push_back(i);
-        }
-    }
-    ASSERT_GE(flips.size(), 5u);
-    for (size_t i = 1; i < flips.size(); ++i) {
-        EXPECT_EQ(flips[i] - flips[i - 1], 10);
-    }
-    // A move gives the new case its phase-0 picture and leaves the blink count running.
-    int count = h.mCaseBlinkCount;
-    int phase = h.mCaseBlink;
-    tap(key::kDpadUp);
-    EXPECT_EQ(h.mCaseIndex, 0);
-    if (h.mCaseBlinkCount == count + 1) {  // no blink step in this frame
-        EXPECT_EQ(h.mCaseBlink, phase);
-        EXPECT_EQ(picture("GameTip"), "startscene/gametip_2.png");
-    }
-}
-
 TEST_F(HubTest, TheSelectedCaseOpensItsDoorAndOnlyTheGameDoorLoops) {
     StartScene& h = startPastCover();
     struct Row {

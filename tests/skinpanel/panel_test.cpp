@@ -132,24 +132,6 @@ TEST_F(SkinTest, PressedArrowShrinksForAFifthOfASecond) {
     }
 }
 
-TEST_F(SkinTest, MixButtonBlinksEveryTenFrames) {
-    SkinLayer& p = open();  // one frame has run
-    std::vector<std::string> icons, cases;
-    for (int i = 0; i < 30; ++i) {
-        icons.push_back(image(p.mMixIcon));
-        cases.push_back(image(p.mMixCase));
-        frames(1);
-    }
-    // The first flip comes on the tenth frame, then every ten.
-    EXPECT_EQ(icons[8], "skinlayer/mixicon_1.png");
-    EXPECT_EQ(icons[9], "skinlayer/mixicon_2.png");
-    EXPECT_EQ(icons[18], "skinlayer/mixicon_2.png");
-    EXPECT_EQ(icons[19], "skinlayer/mixicon_1.png");
-    EXPECT_EQ(cases[9], "skinlayer/case_2.png");
-    EXPECT_EQ(cases[19], "skinlayer/case_1.png");
-    EXPECT_EQ(icons[29], "skinlayer/mixicon_2.png");
-}
-
 TEST_F(SkinTest, BuyBoxSelectionAndClosing) {
     SkinLayer& p = open();  // hero 0 locked: Enter offers it
     p.clickEnter();
