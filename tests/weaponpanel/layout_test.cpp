@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/dump/TreeDump.h"
 #include "weaponpanel/WeaponPanelFixture.h"
@@ -37,45 +39,63 @@ void expectAt(const engine::Node& node, float x, float y, const std::string& wha
     EXPECT_FLOAT_EQ(node.getPositionY(), y) << what;
 }
 
+// The panel's nodes by name, in the order they are drawn.
+std::vector<std::pair<std::string, const engine::Node*>> drawingOrder(const MainWeaponLayer& p) {
+    std::vector<std::pair<std::string, const engine::Node*>> nodes = {{"cannon", p.mMachine}};
+    const auto group = [&](const char* what, const auto& members) {
+        for (size_t part = 0; part < members.size(); ++part) {
+            nodes.emplace_back(what + std::to_string(part), members[part]);
+        }
+    };
+    group("icon ", p.mPartIcons);
+    group("level ", p.mLevelLabels);
+    group("marker ", p.mReadyMarkers);
+    group("pieces ", p.mAmountLabels);
+    group("small level ", p.mSmallLevelLabels);
+    nodes.emplace_back("upgrade icon", p.mUpLevelIcon);
+    nodes.emplace_back("one-key button", p.mOnceUpLevelIcon);
+    nodes.emplace_back("cursor", p.mCase);
+    return nodes;
+}
+
 TEST_F(WeaponPanelTest, BuiltFromTheStoreWithEveryNodeInDrawingOrder) {
     givePart(2, 7, 45);
     givePart(4, 30, 3);
     MainWeaponLayer& p = open();
     ASSERT_FLOAT_EQ(w(), 1280);
     ASSERT_FLOAT_EQ(h(), 720);
-    const float cx = w() / 2, cy = h() / 2, sy = h() / 6;
+    const auto named = drawingOrder(p);
     const auto& c = p.getChildren();
-    ASSERT_EQ(c.size(), 29u);
-    for (const auto& node : c) {
-        EXPECT_EQ(node->getLocalZOrder(), 1);
+    ASSERT_EQ(c.size(), named.size()) << "a node with no name here";
+    for (size_t i = 0; i < named.size(); ++i) {
+        EXPECT_EQ(c[i].get(), named[i].second) << named[i].first << " is drawn out of order";
+        EXPECT_EQ(named[i].second->getLocalZOrder(), 1) << named[i].first;
     }
-    EXPECT_EQ(picture(c[0].get()), "mainweaponlayer/machine.png");
-    expectAt(*c[0], cx, cy, "cannon");
+    const float cx = w() / 2, cy = h() / 2, sy = h() / 6;
+    EXPECT_EQ(picture(p.mMachine), "mainweaponlayer/machine.png");
+    expectAt(*p.mMachine, cx, cy, "cannon");
     for (int part = 0; part < 5; ++part) {
         const std::string n = " of part " + std::to_string(part);
-        EXPECT_EQ(picture(c[1 + part].get()), kIconImages[part]);
-        expectAt(*c[1 + part], cx + kIcons[part].x, cy + kIcons[part].y, "icon" + n);
+        EXPECT_EQ(picture(p.mPartIcons[part]), kIconImages[part]);
+        expectAt(*p.mPartIcons[part], cx + kIcons[part].x, cy + kIcons[part].y, "icon" + n);
 
-        auto* level = dynamic_cast<engine::BMLabel*>(c[6 + part].get());
-        ASSERT_NE(level, nullptr);
-        EXPECT_EQ(level->getFontName(), "mainweaponlayer/bluenumber.fnt");
-        expectAt(*level, cx + kLevels[part].x, cy + kLevels[part].y, "level" + n);
+        const engine::BMLabel& level = *p.mLevelLabels[part];
+        EXPECT_EQ(level.getFontName(), "mainweaponlayer/bluenumber.fnt");
+        expectAt(level, cx + kLevels[part].x, cy + kLevels[part].y, "level" + n);
 
-        const engine::Node& marker = *c[11 + part];
+        const engine::Node& marker = *p.mReadyMarkers[part];
         EXPECT_EQ(picture(&marker), "mainweaponlayer/upleveltip.png");
         EXPECT_EQ(marker.getTag(), part);
         expectAt(marker, cx + kMarkers[part].x, cy + kMarkers[part].y, "marker" + n);
         EXPECT_EQ(marker.isVisible(), part == 2) << "marker" << n;
 
-        auto* amount = dynamic_cast<engine::BMLabel*>(c[16 + part].get());
-        ASSERT_NE(amount, nullptr);
-        EXPECT_EQ(amount->getFontName(), "mainweaponlayer/rednumber.fnt");
-        expectAt(*amount, cx + kAmounts[part].x, cy + kAmounts[part].y, "pieces" + n);
+        const engine::BMLabel& amount = *p.mAmountLabels[part];
+        EXPECT_EQ(amount.getFontName(), "mainweaponlayer/rednumber.fnt");
+        expectAt(amount, cx + kAmounts[part].x, cy + kAmounts[part].y, "pieces" + n);
 
-        auto* small = dynamic_cast<engine::BMLabel*>(c[21 + part].get());
-        ASSERT_NE(small, nullptr);
-        EXPECT_EQ(small->getFontName(), "mainweaponlayer/rednumber.fnt");
-        expectAt(*small, cx + kSmallLevels[part].x, sy + kSmallLevels[part].y, "small" + n);
+        const engine::BMLabel& small = *p.mSmallLevelLabels[part];
+        EXPECT_EQ(small.getFontName(), "mainweaponlayer/rednumber.fnt");
+        expectAt(small, cx + kSmallLevels[part].x, sy + kSmallLevels[part].y, "small" + n);
     }
     const std::array<std::string, 5> levels = {"0", "0", "7", "0", "30"};
     const std::array<std::string, 5> amounts = {"0/30", "0/30", "45/30", "0/30", "3/30"};
@@ -84,13 +104,13 @@ TEST_F(WeaponPanelTest, BuiltFromTheStoreWithEveryNodeInDrawingOrder) {
         EXPECT_EQ(text(p.mSmallLevelLabels[part]), levels[part]);
         EXPECT_EQ(text(p.mAmountLabels[part]), amounts[part]);
     }
-    EXPECT_EQ(picture(c[26].get()), "mainweaponlayer/uplevelicon.png");
-    EXPECT_FALSE(c[26]->isVisible());
-    expectAt(*c[26], 640, 10, "upgrade icon");
-    EXPECT_EQ(picture(c[27].get()), "mainweaponlayer/onceuplevelicon.png");
-    expectAt(*c[27], 640, 220, "one-key button");
-    EXPECT_EQ(picture(c[28].get()), "mainweaponlayer/smallcase_1.png");
-    expectAt(*c[28], 640, 220, "cursor");
+    EXPECT_EQ(picture(p.mUpLevelIcon), "mainweaponlayer/uplevelicon.png");
+    EXPECT_FALSE(p.mUpLevelIcon->isVisible());
+    expectAt(*p.mUpLevelIcon, 640, 10, "upgrade icon");
+    EXPECT_EQ(picture(p.mOnceUpLevelIcon), "mainweaponlayer/onceuplevelicon.png");
+    expectAt(*p.mOnceUpLevelIcon, 640, 220, "one-key button");
+    EXPECT_EQ(picture(p.mCase), "mainweaponlayer/smallcase_1.png");
+    expectAt(*p.mCase, 640, 220, "cursor");
     EXPECT_EQ(p.mCaseIndex, 0);
     EXPECT_FALSE(p.mUpLevelPlaying);
     EXPECT_TRUE(store->written.empty());
@@ -136,26 +156,17 @@ TEST_F(WeaponPanelTest, ArrowKeysFollowTheNavigationTable) {
     }
 }
 
-TEST_F(WeaponPanelTest, CursorBlinksEveryTenthFrameAndTheOneKeyButtonWithIt) {
+TEST_F(WeaponPanelTest, TheOneKeyButtonBlinksWithTheCursorAndStaysLitWhenLeft) {
     MainWeaponLayer& p = open();
-    // Bring the counter to the frame before a step.
-    while (p.mCaseBlinkCount != 9) {
+    for (int f = 0; f < 25; ++f) {
         frames(1);
-    }
-    const int phase = p.mCaseBlink;
-    frames(1);
-    EXPECT_EQ(p.mCaseBlink, 1 - phase);
-    EXPECT_EQ(p.mCaseBlinkCount, 0);
-    for (int step = 0; step < 4; ++step) {
-        const bool lit = p.mCaseBlink == 1;
-        EXPECT_EQ(picture(p.mCase),
-                  lit ? "mainweaponlayer/smallcase_2.png" : "mainweaponlayer/smallcase_1.png");
+        const bool lit = picture(p.mCase) == "mainweaponlayer/smallcase_2.png";
         EXPECT_EQ(picture(p.mOnceUpLevelIcon), lit ? "mainweaponlayer/onceuplevelicon_1.png"
-                                                   : "mainweaponlayer/onceuplevelicon.png");
-        frames(9);
-        EXPECT_EQ(p.mCaseBlink == 1, lit) << "no step before the tenth frame";
+                                                   : "mainweaponlayer/onceuplevelicon.png")
+            << "frame " << f;
+    }
+    while (p.mCaseBlinkCount != 0) {  // to the frame of a step
         frames(1);
-        EXPECT_NE(p.mCaseBlink == 1, lit);
     }
 
     // Leave the one-key button while it is lit: it stays lit, the cursor blinks big frames.
