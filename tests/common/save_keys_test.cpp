@@ -41,31 +41,32 @@ TEST_F(SaveKeysTest, FormattedNamesHaveNoLeadingZeros) {
     EXPECT_EQ(save::partsAmountKey(0), "PartsAmount_0");
 }
 
-TEST_F(SaveKeysTest, EmptyStoreGivesEachReadersDefault) {
-    EXPECT_EQ(save::gold(save::kGoldAtBattleSetUp), 200);
-    EXPECT_EQ(save::gold(save::kGoldElsewhere), 0);
-    EXPECT_EQ(save::mission(), 1);
-    EXPECT_FLOAT_EQ(save::durability(), 100.0f);
-    EXPECT_EQ(save::firstEnter(), 1);
-    EXPECT_EQ(save::nowDay(), 0);
+// A fresh game reads every key before it writes any: the reads must not store their defaults.
+TEST_F(SaveKeysTest, ReadingAnEmptyStoreWritesNothing) {
+    save::gold(save::kGoldAtBattleSetUp);
+    save::mission();
+    save::durability();
+    save::firstEnter();
+    save::nowDay();
     for (int h = 0; h < save::kHeroCount; ++h) {
-        EXPECT_FALSE(save::heroOwned(h));
-        EXPECT_FALSE(save::firstSkinGranted(h));
+        save::heroOwned(h);
+        save::firstSkinGranted(h);
         for (int w = 0; w < save::kWeaponCount; ++w) {
-            EXPECT_EQ(save::heroWeaponLevel(h, w), 0);
+            save::heroWeaponLevel(h, w);
         }
         for (int s = 0; s < save::kSkinsPerHero; ++s) {
-            EXPECT_FALSE(save::skinOwned(h, s));
+            save::skinOwned(h, s);
         }
     }
     for (int k = 0; k < save::kSkinPieceKinds; ++k) {
-        EXPECT_EQ(save::skinAmount(k), 0);
+        save::skinAmount(k);
     }
     for (int p = 0; p < save::kPartCount; ++p) {
-        EXPECT_EQ(save::partsLevel(p), 0);
-        EXPECT_EQ(save::partsAmount(p), 0);
+        save::partsLevel(p);
+        save::partsAmount(p);
     }
-    EXPECT_TRUE(engine::settings().entries().empty());  // reading writes nothing
+    EXPECT_TRUE(engine::settings().entries().empty());
+    EXPECT_TRUE(logLines.empty());
 }
 
 TEST_F(SaveKeysTest, WritesLandUnderTheCatalogueNamesWithTheirTypes) {

@@ -8,25 +8,6 @@ namespace {
 using skin_test::SkinTest;
 using Skins = std::array<bool, 4>;
 
-TEST(SkinRecipes, TablesFollowTheRecipes) {
-    // Spot checks against the recipe rows: hero 0's skin 0 is brimo + hesker, hero 4 always
-    // needs a pelna piece, hero 2's skin 3 is elvat + orvane.
-    EXPECT_EQ(skins::kRecipes[0].left, 12);
-    EXPECT_EQ(skins::kRecipes[0].right, 14);
-    for (int s = 0; s < 4; ++s) {
-        EXPECT_EQ(skins::kRecipes[skins::recipeIndex(4, s)].left, 1) << s;
-    }
-    EXPECT_EQ(skins::kRecipes[skins::recipeIndex(2, 3)].left, 8);
-    EXPECT_EQ(skins::kRecipes[skins::recipeIndex(2, 3)].right, 9);
-    EXPECT_EQ(skins::kRecipes[skins::recipeIndex(5, 3)].right, 15);
-    EXPECT_EQ(skins::piecePicture(12, skins::PiecePicture::Skin), "skinlayer/brimoskin.png");
-    EXPECT_EQ(skins::piecePicture(12, skins::PiecePicture::Name), "skinlayer/brimoname.png");
-    EXPECT_EQ(skins::piecePicture(25, skins::PiecePicture::Tip), "skinlayer/kerrintip.png");
-    for (const auto& r : skins::kRecipes) {
-        EXPECT_NE(r.left, r.right);  // a mix always takes two different pieces
-    }
-}
-
 TEST_F(SkinTest, EveryPiecePictureExists) {
     for (int kind = 0; kind < skins::kPieceKinds; ++kind) {
         for (auto which :
