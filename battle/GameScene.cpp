@@ -220,6 +220,18 @@ nlohmann::json nodeList(const std::vector<engine::NodePtr>& nodes) {
 }
 }  // namespace
 
+GameScene::Hud GameScene::hud() const {
+    return {mOverlay.get(),        mBg.get(),
+            mFrame.get(),          mGoldLabel.get(),
+            mCannon.get(),         mCannonTimeline,
+            mCountdownIcon.get(),  mCountdownLabel.get(),
+            mAutoAttackIcon.get(), mRepairIcon.get(),
+            mMissionLabel.get(),   mBossBarBg.get(),
+            mBossBar.get(),        mDurabilityBarBg.get(),
+            mDurabilityBar.get(),  mDamageIcon.get(),
+            mDurabilityLabel.get()};
+}
+
 void GameScene::dumpState(engine::StateWriter& out) const {
     out.putList("mVisibleSize", std::array<float, 2>{mVisibleSize.width, mVisibleSize.height});
     out.putList("mOrigin", std::array<float, 2>{mOrigin.x, mOrigin.y});

@@ -193,6 +193,32 @@ class GameScene : public engine::Scene, public LoadingHost, public panels::Panel
     void repairFinish(engine::Node* tip);
     void showRepairTip();
 
+    // --- what the dump has no word for ---
+    // The monsters on stage, in the order a hit looks through them.
+    const std::vector<engine::NodePtr>& monsters() const { return mMonsters; }
+    // The counters, bars and icons held for the whole battle, for the layout and for what
+    // they show; they have no names to be found by.
+    struct Hud {
+        const engine::Sprite* overlay;
+        const engine::Sprite* bg;
+        const engine::Sprite* frame;
+        const engine::BMLabel* goldLabel;
+        const engine::EditorNode* cannon;
+        const engine::Timeline* cannonTimeline;
+        const engine::Sprite* countdownIcon;
+        const engine::BMLabel* countdownLabel;
+        const engine::Sprite* autoAttackIcon;
+        const engine::Sprite* repairIcon;
+        const engine::BMLabel* missionLabel;
+        const engine::Sprite* bossBarBg;
+        const engine::ProgressBar* bossBar;
+        const engine::Sprite* durabilityBarBg;
+        const engine::ProgressBar* durabilityBar;
+        const engine::Sprite* damageIcon;
+        const engine::BMLabel* durabilityLabel;
+    };
+    Hud hud() const;
+
     // --- state (names as the rules give them) ---
     engine::Size mVisibleSize;
     engine::Vec2 mOrigin;

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "app/GameApplication.h"
+#include "battle/BattleRig.h"
 #include "battle/GameScene.h"
 #include "common/SaveKeys.h"
 #include "engine/base/Log.h"
@@ -18,6 +19,7 @@
 #include "engine/res/FileUtils.h"
 #include "engine/res/ResourceLog.h"
 #include "engine/store/SettingsStore.h"
+#include "support/StateOf.h"
 
 // Every heap allocation of the process is counted, so the loop can report its share.
 namespace {
@@ -83,19 +85,16 @@ std::shared_ptr<GameScene> startBusyBattle() {
 // Keeps the battle going: the clock never runs out and, when busy, the auto-attack is bought
 // again whenever it ends (the shop is not part of this measurement).
 void keepGoing(GameScene& b, bool busy) {
-    if (busy && !b.mAutoAttackBought) {
-        b.mAutoShotsLeft = 30;
-        b.mAutoAttackBought = true;
+    if (busy) {
+        battle_test::BattleRig::rebuyAutoAttack(b);
     }
-    if (b.mTimeLeft < 20) {
-        b.mTimeLeft = 150;
-    }
+    battle_test::BattleRig::holdClock(b, 20, 150);
 }
 
 void runBattle(benchmark::State& state, bool busy) {
     engine::setLogSink([](engine::LogLevel, std::string_view, std::string_view) {});
     auto battle = startBusyBattle();
-    int firstMission = battle->mMission;
+    int firstMission = testing_support::valueOf<int>(*battle, "mMission");
     // The first ten seconds settle the battle: the cover, the first heroes and pictures.
     for (int i = 0; i < 600; ++i) {
         keepGoing(*battle, busy);
@@ -111,7 +110,8 @@ void runBattle(benchmark::State& state, bool busy) {
     std::uint64_t allocations = gAllocations.load() - allocationsBefore;
     state.SetItemsProcessed(static_cast<std::int64_t>(frames));
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / frames;
-    state.counters["bosses_killed"] = battle->mMission - firstMission;
+    state.counters["bosses_killed"] =
+        testing_support::valueOf<int>(*battle, "mMission") - firstMission;
     state.counters["game_seconds"] = static_cast<double>(frames) / 60.0;
     state.counters["nodes"] = static_cast<double>(battle->getChildren().size());
     battle.reset();

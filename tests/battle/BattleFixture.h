@@ -10,6 +10,7 @@
 
 #include "app/GameApplication.h"
 #include "app/Screens.h"
+#include "battle/BattleRig.h"
 #include "battle/GameScene.h"
 #include "common/EditorTree.h"
 #include "common/SaveKeys.h"
@@ -35,18 +36,23 @@ inline std::string assetRoot() {
 }
 
 // Tests read the battle's members as its dump writes them.
+using testing_support::flagOf;
 using testing_support::stateOf;
+using testing_support::valueOf;
 
-// The one way a test sets what no save holds and no key reaches quickly: a clock near its
-// end, shots already fired, a boss due. Each call is a state the battle reaches in play.
-struct BattleRig {
-    // As the battle's openers do: the item first, then the box.
-    static void openBuyBox(GameScene& b, int type, int hero = 0) {
-        b.mBuyType = type;
-        b.mBuyHero = hero;
-        b.showBuyBox(type, hero);
+// The hits waiting, as the dump lists them: x, damage, critical.
+inline std::vector<Hit> hitsOf(const GameScene& b) {
+    const nlohmann::json state = stateOf(b);
+    std::vector<Hit> hits;
+    for (const auto& h : state.at("mHits")) {
+        hits.push_back({h.at(0).get<float>(), h.at(1).get<float>(), h.at(2).get<float>()});
     }
-};
+    return hits;
+}
+// Whether hero i fights in this battle.
+inline bool heroOwned(const GameScene& b, int hero) {
+    return stateOf(b).at("mHeroState").at(hero).get<bool>();
+}
 
 // A battle on the virtual clock with the real resources, a fresh in-memory store and a
 // seeded random engine. The battle is built the way the launch builds the first scene, so
@@ -97,7 +103,7 @@ class BattleTest : public ::testing::Test, protected testing_support::VirtualClo
     // Puts monster i at (x, y) and starts its bobbing afresh from there, so the next moves
     // keep this x exactly.
     void placeMonster(size_t i, float x, float y = 300) {
-        engine::Node* m = battle->mMonsters.at(i).get();
+        engine::Node* m = battle->monsters().at(i).get();
         auto* tree = dynamic_cast<engine::EditorNode*>(m);
         m->stopAllActions();
         m->setPosition(x, y);
@@ -107,22 +113,22 @@ class BattleTest : public ::testing::Test, protected testing_support::VirtualClo
         battle->monsterMoveUp(m);
     }
     void placeAllMonsters(float x) {
-        for (size_t i = 0; i < battle->mMonsters.size(); ++i) {
+        for (size_t i = 0; i < battle->monsters().size(); ++i) {
             placeMonster(i, x);
         }
     }
     // A boss that can be hit: created by the update, idle one frame later.
     void bringBoss() {
-        battle->mKillCount = battle->mKillTarget;
+        BattleRig::killTargetReached(*battle);
         frames(2);
-        ASSERT_TRUE(battle->mBossPresent);
-        ASSERT_TRUE(battle->mBossIdle);
+        ASSERT_TRUE(flagOf(*battle, "mBossPresent"));
+        ASSERT_TRUE(flagOf(*battle, "mBossIdle"));
     }
     // Stops the battle as a box does, so that hits wait unresolved; nothing else stops it.
     void stopBattle() { battle->showExitBox(); }
     void resumeBattle() { battle->hideExitBox(); }
     void hit(float x, float damage = 1, float critical = 0) {
-        battle->mHits.push_back({x, damage, critical});
+        BattleRig::addHit(*battle, {x, damage, critical});
     }
     int countChildren(const std::string& name) const {
         int n = 0;

@@ -21,7 +21,7 @@ class BattleKeysTest : public BattleTest {
     GameScene& startPastCover() {
         GameScene& b = start();
         runUntil(5.6);
-        EXPECT_FALSE(b.mLoading);
+        EXPECT_FALSE(flagOf(b, "mLoading"));
         return b;
     }
     engine::Scene* running() const { return engine::director().getRunningScene(); }

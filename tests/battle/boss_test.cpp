@@ -11,7 +11,10 @@
 
 using battle_test::BattleRig;
 using battle_test::BattleTest;
+using battle_test::flagOf;
+using battle_test::hitsOf;
 using battle_test::stateOf;
+using battle_test::valueOf;
 using engine::Node;
 
 namespace {
@@ -23,8 +26,8 @@ TEST_P(BossHealth, GrowsWithTheMission) {
     save::setMission(GetParam().first);
     GameScene& b = start();
     bringBoss();
-    EXPECT_FLOAT_EQ(b.mBossHpMax, GetParam().second);
-    EXPECT_FLOAT_EQ(b.mBossHp, GetParam().second);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mBossHpMax"), GetParam().second);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mBossHp"), GetParam().second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, BossHealth,
@@ -36,34 +39,38 @@ INSTANTIATE_TEST_SUITE_P(Missions, BossHealth,
 TEST_F(BattleTest, BossComesAtTheKillTargetAndIsHittableFromTheNextFrame) {
     GameScene& b = start();
     placeAllMonsters(380);
-    b.mKillCount = 10;
+    BattleRig::setKills(b, 10);
     auto copy = engine::randomEngine();
     int kind = std::uniform_int_distribution<int>(1, 6)(copy);
     hit(640, 3);
     frames(1);
-    ASSERT_TRUE(b.mBossPresent);
-    EXPECT_FALSE(b.mBossIdle);
-    EXPECT_EQ(b.mKillCount, 0);
-    EXPECT_TRUE(b.mHits.empty());
-    EXPECT_FLOAT_EQ(b.mBossHp, 6);  // the hit of the creating frame passed it by
-    ASSERT_EQ(b.mBosses.size(), 1u);
+    ASSERT_TRUE(flagOf(b, "mBossPresent"));
+    EXPECT_FALSE(flagOf(b, "mBossIdle"));
+    EXPECT_EQ(valueOf<int>(b, "mKillCount"), 0);
+    EXPECT_TRUE(hitsOf(b).empty());
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mBossHp"), 6);  // the hit of the creating frame passed it by
+    const auto bosses = stateOf(b).at("mBosses");
+    ASSERT_EQ(bosses.size(), 1u);
     auto* boss = b.getChild<engine::EditorNode>("BossNode");
     ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(b.mBosses[0].get(), boss);
+    // The boss the battle hits is the one on stage.
+    EXPECT_EQ(bosses[0].at("source"), boss->getSource());
+    EXPECT_FLOAT_EQ(bosses[0].at("x").get<float>(), boss->getPositionX());
+    EXPECT_FLOAT_EQ(bosses[0].at("y").get<float>(), boss->getPositionY());
     EXPECT_EQ(boss->getSource(),
               "boss_" + std::to_string(kind) + "/boss_" + std::to_string(kind) + ".csb");
     EXPECT_EQ(boss->getLocalZOrder(), 2);
     EXPECT_FLOAT_EQ(boss->getPositionX(), 640);
     EXPECT_FLOAT_EQ(boss->getPositionY(), 280);
     frames(1);
-    EXPECT_TRUE(b.mBossIdle);
-    EXPECT_FLOAT_EQ(b.mBossBar->getPercentage(), 100);
+    EXPECT_TRUE(flagOf(b, "mBossIdle"));
+    EXPECT_FLOAT_EQ(b.hud().bossBar->getPercentage(), 100);
     EXPECT_EQ(editor::timelineOf(boss)->getAnimationName(), "D1");
     EXPECT_TRUE(editor::timelineOf(boss)->isLooping());
     hit(640, 3);
     frames(2);
-    EXPECT_FLOAT_EQ(b.mBossHp, 3);
-    EXPECT_FLOAT_EQ(b.mBossBar->getPercentage(), 50);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mBossHp"), 3);
+    EXPECT_FLOAT_EQ(b.hud().bossBar->getPercentage(), 50);
 }
 
 TEST_F(BattleTest, BossBobsInPlaceWithoutScaling) {
@@ -91,7 +98,7 @@ TEST_P(BossReach, OneHundredFiftyUnitsInX) {
     bringBoss();
     hit(GetParam().x);
     frames(1);
-    EXPECT_FLOAT_EQ(b.mBossHp, GetParam().reaches ? 5 : 6);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mBossHp"), GetParam().reaches ? 5 : 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, BossReach,
@@ -133,7 +140,7 @@ TEST_F(BattleTest, HurtBossLogsAndShowsItsNumber) {
     }
     EXPECT_EQ(editor::timelineOf(boss)->getAnimationName(), "D1");
     EXPECT_TRUE(editor::timelineOf(boss)->isLooping());
-    EXPECT_TRUE(b.mBossIdle);
+    EXPECT_TRUE(flagOf(b, "mBossIdle"));
     runUntil(now() + 1.0);
     for (auto& c : b.getChildren()) {
         auto* l = dynamic_cast<engine::BMLabel*>(c.get());
@@ -147,29 +154,29 @@ TEST_F(BattleTest, BossDeathSweepsAdvancesAndSavesTheMissionAndPaysFifty) {
     placeAllMonsters(380);
     bringBoss();
     std::vector<engine::Node*> old;
-    for (auto& m : b.mMonsters) {
+    for (auto& m : b.monsters()) {
         old.push_back(m.get());
     }
-    b.mTimeLeft = 7;
-    b.mKillCount = 4;
+    BattleRig::setClock(b, 7);
+    BattleRig::setKills(b, 4);
     logLines.clear();
     hit(640, 6);
     frames(1);
     EXPECT_EQ(logLines, (std::vector<std::string>{" ---- mBossHp = 0.000000 ---- ",
                                                   " ---- mBossHp <= 0 ---- "}));
-    EXPECT_FALSE(b.mBossPresent);
-    EXPECT_TRUE(b.mBosses.empty());
+    EXPECT_FALSE(flagOf(b, "mBossPresent"));
+    EXPECT_TRUE(stateOf(b).at("mBosses").empty());
     EXPECT_EQ(b.getChildByName("BossNode"), nullptr);
-    EXPECT_FLOAT_EQ(b.mBossBar->getPercentage(), 0);
-    EXPECT_EQ(b.mKillCount, 0);
-    EXPECT_EQ(b.mMission, 2);
+    EXPECT_FLOAT_EQ(b.hud().bossBar->getPercentage(), 0);
+    EXPECT_EQ(valueOf<int>(b, "mKillCount"), 0);
+    EXPECT_EQ(valueOf<int>(b, "mMission"), 2);
     EXPECT_EQ(save::mission(), 2);  // at once, not only when the battle ends
-    EXPECT_EQ(b.mMissionLabel->getString(), "2");
-    EXPECT_EQ(b.mKillTarget, 20);
-    EXPECT_EQ(b.mMonsterCount, 3);
-    EXPECT_EQ(b.mTimeLeft, 60);
-    ASSERT_EQ(b.mMonsters.size(), 3u);
-    for (auto& m : b.mMonsters) {
+    EXPECT_EQ(b.hud().missionLabel->getString(), "2");
+    EXPECT_EQ(valueOf<int>(b, "mKillTarget"), 20);
+    EXPECT_EQ(valueOf<int>(b, "mMonsterCount"), 3);
+    EXPECT_EQ(valueOf<int>(b, "mTimeLeft"), 60);
+    ASSERT_EQ(b.monsters().size(), 3u);
+    for (auto& m : b.monsters()) {
         EXPECT_EQ(m->getParent(), &b);
         for (engine::Node* o : old) {
             EXPECT_NE(m.get(), o);
@@ -189,7 +196,7 @@ TEST_F(BattleTest, BossDeathSweepsAdvancesAndSavesTheMissionAndPaysFifty) {
     runUntil(now() + 2.0);
     EXPECT_EQ(b.getChildByName("GoldNode"), nullptr);
     EXPECT_EQ(b.gold(), 250);
-    EXPECT_EQ(b.mKillCount, 0);
+    EXPECT_EQ(valueOf<int>(b, "mKillCount"), 0);
 }
 
 // The first boss died of one hit, so it never played its hurt animation: the next boss must
@@ -201,17 +208,17 @@ TEST_F(BattleTest, ANewBossIsNotHitInTheFrameItAppears) {
     bringBoss();
     hit(640, 6);
     frames(1);
-    ASSERT_EQ(b.mMission, 2);
-    ASSERT_FALSE(b.mBossPresent);
+    ASSERT_EQ(valueOf<int>(b, "mMission"), 2);
+    ASSERT_FALSE(flagOf(b, "mBossPresent"));
     placeAllMonsters(380);
-    b.mKillCount = b.mKillTarget;
+    BattleRig::killTargetReached(b);
     hit(640, 1);  // checked in the frame that brings the second boss
     frames(1);
-    ASSERT_TRUE(b.mBossPresent);
-    EXPECT_FLOAT_EQ(b.mBossHp, b.mBossHpMax);
+    ASSERT_TRUE(flagOf(b, "mBossPresent"));
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mBossHp"), valueOf<float>(b, "mBossHpMax"));
     hit(640, 1);
     frames(1);
-    EXPECT_FLOAT_EQ(b.mBossHp, b.mBossHpMax - 1);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mBossHp"), valueOf<float>(b, "mBossHpMax") - 1);
 }
 
 // The clock a boss death sets is shown at once, also while automatic fire holds the clock.
@@ -220,11 +227,11 @@ TEST_F(BattleTest, TheCountdownShowsTheNewTimeAsSoonAsTheBossDies) {
     runUntil(5.5);
     placeAllMonsters(380);
     bringBoss();
-    b.mAutoAttacking = true;
+    BattleRig::setAutoAttacking(b, true);
     hit(640, 6);
     frames(1);
-    ASSERT_EQ(b.mTimeLeft, 60);
-    EXPECT_EQ(b.mCountdownLabel->getString(), "60");
+    ASSERT_EQ(valueOf<int>(b, "mTimeLeft"), 60);
+    EXPECT_EQ(b.hud().countdownLabel->getString(), "60");
 }
 
 TEST_F(BattleTest, TheMissionStopsAtTheIntMaximum) {
@@ -233,13 +240,13 @@ TEST_F(BattleTest, TheMissionStopsAtTheIntMaximum) {
     runUntil(5.5);
     placeAllMonsters(380);
     bringBoss();
-    EXPECT_FLOAT_EQ(b.mBossHpMax, 500);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mBossHpMax"), 500);
     hit(640, 500);
     frames(1);
-    EXPECT_FALSE(b.mBossPresent);
-    EXPECT_EQ(b.mMission, INT_MAX);
+    EXPECT_FALSE(flagOf(b, "mBossPresent"));
+    EXPECT_EQ(valueOf<int>(b, "mMission"), INT_MAX);
     EXPECT_EQ(save::mission(), INT_MAX);
-    EXPECT_EQ(b.mKillTarget, 80);
+    EXPECT_EQ(valueOf<int>(b, "mKillTarget"), 80);
 }
 
 }  // namespace

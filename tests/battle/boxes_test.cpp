@@ -19,7 +19,7 @@ TEST_F(BattleKeysTest, ExitBoxOpensOnExitAndLeftMovesTheFrame) {
     tap(key::kBack);
     ASSERT_TRUE(stateOf(b)["mExitBoxShown"]);
     EXPECT_FALSE(stateOf(b)["mRunning"]);
-    EXPECT_EQ(b.mExitCursor, 1);
+    EXPECT_EQ(valueOf<int>(b, "mExitCursor"), 1);
     for (const char* name : {"Translucent", "ExitBox", "ContinueBtn", "ExitBtn", "ExitCase"}) {
         ASSERT_NE(b.getChildByName(name), nullptr) << name;
         EXPECT_EQ(b.getChildByName(name)->getLocalZOrder(), 200) << name;
@@ -27,7 +27,7 @@ TEST_F(BattleKeysTest, ExitBoxOpensOnExitAndLeftMovesTheFrame) {
     EXPECT_FLOAT_EQ(b.getChildByName("ExitCase")->getPositionX(), 640 + 115);
     EXPECT_FLOAT_EQ(b.getChildByName("ExitBox")->getPositionX(), 640 - 155);
     tap(key::kDpadLeft);
-    EXPECT_EQ(b.mExitCursor, 0);
+    EXPECT_EQ(valueOf<int>(b, "mExitCursor"), 0);
     EXPECT_FLOAT_EQ(b.getChildByName("ExitCase")->getPositionX(), 595);
     tap(key::kEnter);  // Continue
     EXPECT_FALSE(stateOf(b)["mExitBoxShown"]);
@@ -35,7 +35,7 @@ TEST_F(BattleKeysTest, ExitBoxOpensOnExitAndLeftMovesTheFrame) {
     EXPECT_EQ(b.getChildByName("ExitBox"), nullptr);
     EXPECT_EQ(b.getChildByName("Translucent"), nullptr);
     tap(key::kBack);
-    EXPECT_EQ(b.mExitCursor, 1);  // always opens on Exit
+    EXPECT_EQ(valueOf<int>(b, "mExitCursor"), 1);  // always opens on Exit
     tap(key::kBack);
     EXPECT_FALSE(stateOf(b)["mExitBoxShown"]);
 }
@@ -49,7 +49,9 @@ TEST_F(BattleKeysTest, ExitBoxPictureShowsALockedHero) {
     EXPECT_EQ(picture(b, "ExitBox"), "exitbox_0_1.png");  // nobody locked: kept as it is
     tap(key::kBack);
 
-    b.mHeroState = {true, true, true, false, false, false};
+    for (int h : {3, 4, 5}) {
+        BattleRig::setHeroOwned(b, h, false);
+    }
     std::set<std::string> seen;
     for (int i = 0; i < 40; ++i) {
         tap(key::kBack);
@@ -59,7 +61,8 @@ TEST_F(BattleKeysTest, ExitBoxPictureShowsALockedHero) {
     EXPECT_EQ(seen,
               (std::set<std::string>{"exitbox_3_1.png", "exitbox_4_1.png", "exitbox_5_1.png"}));
     // Heroes 4 and 5 unlocked since: only hero 3 is left to show, every time.
-    b.mHeroState[4] = b.mHeroState[5] = true;
+    BattleRig::setHeroOwned(b, 4, true);
+    BattleRig::setHeroOwned(b, 5, true);
     for (int i = 0; i < 5; ++i) {
         tap(key::kBack);
         EXPECT_EQ(picture(b, "ExitBox"), "exitbox_3_1.png");
@@ -116,9 +119,9 @@ TEST_F(BattleKeysTest, ExitBoxPicturesAreNamedAheadWhenTheBattleIsBuilt) {
 TEST_F(BattleKeysTest, ExitToTheHubSavesThroughTheSceneExit) {
     save::setFirstEnter(0);
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(1234);
-    b.mMission = 3;
-    b.mDurability = 57.5f;
+    BattleRig::setGold(b, 1234);
+    BattleRig::setMission(b, 3);
+    BattleRig::setDurability(b, 57.5f);
     tap(key::kBack);
     tap(key::kEnter);
     EXPECT_EQ(runningClass(), "StartScene");
@@ -129,52 +132,52 @@ TEST_F(BattleKeysTest, ExitToTheHubSavesThroughTheSceneExit) {
 
 TEST_F(BattleKeysTest, TimeOutBoxOpensOnceOnAgainAndCycles) {
     GameScene& b = startPastCover();
-    b.mTimeLeft = 0;
+    BattleRig::setClock(b, 0);
     frames(1);
     ASSERT_TRUE(stateOf(b)["mPassFailedBoxShown"]);
     EXPECT_FALSE(stateOf(b)["mRunning"]);
-    EXPECT_EQ(b.mPassCursor, 0);
+    EXPECT_EQ(valueOf<int>(b, "mPassCursor"), 0);
     EXPECT_EQ(countChildren("AgainBtn"), 1);
     EXPECT_FLOAT_EQ(b.getChildByName("PassFailedCase")->getPositionX(), 640 - 45);
     frames(120);
     EXPECT_EQ(countChildren("AgainBtn"), 1);  // once, though the update keeps running
     EXPECT_EQ(countChildren("PassFailedCase"), 1);
     tap(key::kDpadRight);
-    EXPECT_EQ(b.mPassCursor, 1);
+    EXPECT_EQ(valueOf<int>(b, "mPassCursor"), 1);
     EXPECT_FLOAT_EQ(b.getChildByName("PassFailedCase")->getPositionX(), 640 + 115);
     tap(key::kDpadRight);
-    EXPECT_EQ(b.mPassCursor, 0);
+    EXPECT_EQ(valueOf<int>(b, "mPassCursor"), 0);
     tap(key::kDpadUp);
     tap(key::kDpadDown);
     tap(key::kDigit1);
-    EXPECT_FALSE(b.mAutoAttackBought);
-    EXPECT_FALSE(b.mRepairing);
+    EXPECT_FALSE(flagOf(b, "mAutoAttackBought"));
+    EXPECT_FALSE(flagOf(b, "mRepairing"));
 }
 
 TEST_F(BattleKeysTest, TimeOutBackWithExitSelectedStartsTheSameMissionAgain) {
     save::setMission(4);
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(777);
-    b.mTimeLeft = 0;
+    BattleRig::setGold(b, 777);
+    BattleRig::setClock(b, 0);
     frames(1);
     tap(key::kDpadRight);
-    ASSERT_EQ(b.mPassCursor, 1);
+    ASSERT_EQ(valueOf<int>(b, "mPassCursor"), 1);
     GameScene* old = &b;
     tap(key::kBack);
     auto* next = dynamic_cast<GameScene*>(running());
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, old);
-    EXPECT_EQ(next->mMission, 4);
+    EXPECT_EQ(valueOf<int>(*next, "mMission"), 4);
     EXPECT_EQ(next->gold(), 777);
-    EXPECT_TRUE(next->mLoading);
+    EXPECT_TRUE(flagOf(*next, "mLoading"));
 }
 
 TEST_F(BattleKeysTest, TimeOutEnterOnExitStoresWhatWasShown) {
     save::setFirstEnter(0);
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(450);
-    b.mDurability = 12.4f;
-    b.mTimeLeft = 0;
+    BattleRig::setGold(b, 450);
+    BattleRig::setDurability(b, 12.4f);
+    BattleRig::setClock(b, 0);
     frames(1);
     tap(key::kDpadLeft);
     tap(key::kEnter);

@@ -9,7 +9,10 @@
 
 using battle_test::BattleRig;
 using battle_test::BattleTest;
+using battle_test::flagOf;
+using battle_test::hitsOf;
 using battle_test::stateOf;
+using battle_test::valueOf;
 
 namespace {
 
@@ -34,8 +37,8 @@ TEST_P(CannonDamage, FollowsPartLevels) {
         b.fire();
         b.fireFinish();
     }
-    ASSERT_EQ(b.mHits.size(), 40u);
-    for (const Hit& h : b.mHits) {
+    ASSERT_EQ(hitsOf(b).size(), 40u);
+    for (const Hit& h : hitsOf(b)) {
         EXPECT_FLOAT_EQ(h.damage, c.damage);
         EXPECT_GE(h.x, 300);
         EXPECT_LE(h.x, 900);
@@ -56,47 +59,47 @@ TEST_F(BattleTest, CannonCoolsDownForHalfASecond) {
     GameScene& b = start();
     stopBattle();
     b.fire();
-    EXPECT_FALSE(b.mCannonReady);
-    EXPECT_EQ(b.mCannonTimeline->getAnimationName(), "D1");
+    EXPECT_FALSE(flagOf(b, "mCannonReady"));
+    EXPECT_EQ(b.hud().cannonTimeline->getAnimationName(), "D1");
     b.fire();
     frames(29);
     b.fire();
-    EXPECT_EQ(b.mHits.size(), 1u);
+    EXPECT_EQ(hitsOf(b).size(), 1u);
     frames(1);
-    EXPECT_TRUE(b.mCannonReady);
-    EXPECT_EQ(b.mCannonTimeline->getAnimationName(), "D2");
+    EXPECT_TRUE(flagOf(b, "mCannonReady"));
+    EXPECT_EQ(b.hud().cannonTimeline->getAnimationName(), "D2");
     b.fire();
-    EXPECT_EQ(b.mHits.size(), 2u);
+    EXPECT_EQ(hitsOf(b).size(), 2u);
 }
 
 TEST_F(BattleTest, ManualShotsWearAndCount) {
     GameScene& b = start();
     b.fire();
-    EXPECT_FLOAT_EQ(b.mDurability, 100 - 0.4f);
-    EXPECT_FLOAT_EQ(b.mShotCount, 1);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mDurability"), 100 - 0.4f);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mShotCount"), 1);
     frames(1);
-    EXPECT_EQ(b.mDurabilityLabel->getString(), "99%");
-    EXPECT_FLOAT_EQ(b.mDurabilityBar->getPercentage(), 99.6f);
+    EXPECT_EQ(b.hud().durabilityLabel->getString(), "99%");
+    EXPECT_FLOAT_EQ(b.hud().durabilityBar->getPercentage(), 99.6f);
     bringBoss();
     runUntil(now() + 0.5);
-    ASSERT_TRUE(b.mCannonReady);
-    float before = b.mDurability;
+    ASSERT_TRUE(flagOf(b, "mCannonReady"));
+    float before = valueOf<float>(b, "mDurability");
     b.fire();
-    EXPECT_FLOAT_EQ(b.mDurability, before - 0.8f);
-    EXPECT_FLOAT_EQ(b.mShotCount, 2);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mDurability"), before - 0.8f);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mShotCount"), 2);
 }
 
 TEST_F(BattleTest, BarTurnsRedAtFiftyAndStaysRed) {
     save::setDurability(50.3f);
     GameScene& b = start();
-    EXPECT_EQ(b.mDurabilityBar->getImageName(), "gamescene/greenbar.png");
+    EXPECT_EQ(b.hud().durabilityBar->getImageName(), "gamescene/greenbar.png");
     b.fire();
-    EXPECT_LE(b.mDurability, 50);
-    EXPECT_EQ(b.mDurabilityBar->getImageName(), "gamescene/redbar.png");
-    b.mDurability = 100;  // what a repair does to the number
+    EXPECT_LE(valueOf<float>(b, "mDurability"), 50);
+    EXPECT_EQ(b.hud().durabilityBar->getImageName(), "gamescene/redbar.png");
+    BattleRig::setDurability(b, 100);  // what a repair does to the number
     frames(40);
-    EXPECT_FLOAT_EQ(b.mDurabilityBar->getPercentage(), 100);
-    EXPECT_EQ(b.mDurabilityBar->getImageName(), "gamescene/redbar.png");
+    EXPECT_FLOAT_EQ(b.hud().durabilityBar->getPercentage(), 100);
+    EXPECT_EQ(b.hud().durabilityBar->getImageName(), "gamescene/redbar.png");
 }
 
 // The drops of a shot come after its impact x and critical draws, the part's after the
@@ -150,13 +153,13 @@ TEST_F(BattleTest, ShotsDropSkinPiecesAndSparePartsIntoTheStore) {
 // Counts the shots fired from now until `frames` frames have run.
 int countShots(GameScene& b, int frameCount, auto frames) {
     int shots = 0;
-    bool ready = b.mCannonReady;
+    bool ready = flagOf(b, "mCannonReady");
     for (int i = 0; i < frameCount; ++i) {
         frames(1);
-        if (ready && !b.mCannonReady) {
+        if (ready && !flagOf(b, "mCannonReady")) {
             ++shots;
         }
-        ready = b.mCannonReady;
+        ready = flagOf(b, "mCannonReady");
     }
     return shots;
 }
@@ -164,29 +167,28 @@ int countShots(GameScene& b, int frameCount, auto frames) {
 TEST_F(BattleTest, BoughtAutoAttackFiresThirtyOneShotsWithoutWearAndHoldsTheClock) {
     GameScene& b = start();
     runUntil(5.5);
-    b.mKillTarget = 1000;  // no boss: its death would reset the clock
-    float durability = b.mDurability;
-    int clock = b.mTimeLeft;
-    b.mAutoShotsLeft = 30;
-    b.mAutoAttackBought = true;
+    BattleRig::setKillTarget(b, 1000);  // no boss: its death would reset the clock
+    float durability = valueOf<float>(b, "mDurability");
+    int clock = valueOf<int>(b, "mTimeLeft");
+    BattleRig::buyAutoAttack(b);
     auto step = [](int n) { frames(n); };
     int shots = countShots(b, 1, step);
     EXPECT_EQ(shots, 1);
-    EXPECT_TRUE(b.mAutoAttacking);
+    EXPECT_TRUE(flagOf(b, "mAutoAttacking"));
     auto* tip = b.getChild<engine::Sprite>("AutoAttackTip");
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->getImageName(), "gamescene/autoattacktip_1.png");
     EXPECT_FLOAT_EQ(tip->getPositionY(), 648);
     shots += countShots(b, 31 * 30 + 5, step);
     EXPECT_EQ(shots, 31);
-    EXPECT_FALSE(b.mAutoAttacking);
-    EXPECT_FALSE(b.mAutoAttackBought);
+    EXPECT_FALSE(flagOf(b, "mAutoAttacking"));
+    EXPECT_FALSE(flagOf(b, "mAutoAttackBought"));
     EXPECT_EQ(b.getChildByName("AutoAttackTip"), nullptr);
-    EXPECT_FLOAT_EQ(b.mDurability, durability);
-    EXPECT_FLOAT_EQ(b.mShotCount, 0);
-    EXPECT_EQ(b.mTimeLeft, clock);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mDurability"), durability);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mShotCount"), 0);
+    EXPECT_EQ(valueOf<int>(b, "mTimeLeft"), clock);
     EXPECT_EQ(countShots(b, 120, step), 0);
-    EXPECT_EQ(b.mTimeLeft, clock - 2);
+    EXPECT_EQ(valueOf<int>(b, "mTimeLeft"), clock - 2);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 
 using battle_test::BattleRig;
 using battle_test::BattleTest;
+using battle_test::hitsOf;
 using battle_test::stateOf;
+using battle_test::valueOf;
 
 namespace {
 
@@ -57,15 +59,15 @@ TEST_F(BattleTest, ACoverOnAPlainSceneEndsWithoutCallingAnything) {
 TEST_F(BattleTest, TimeOutStopsTheBattleOnce) {
     GameScene& b = start();
     runUntil(45.0);
-    EXPECT_EQ(b.mTimeLeft, 0);
-    EXPECT_EQ(b.mCountdownLabel->getString(), "0");
+    EXPECT_EQ(valueOf<int>(b, "mTimeLeft"), 0);
+    EXPECT_EQ(b.hud().countdownLabel->getString(), "0");
     EXPECT_TRUE(stateOf(b)["mRunning"]);
     frames(1);
     EXPECT_FALSE(stateOf(b)["mRunning"]);
-    hit(b.mMonsters[0]->getPositionX());
+    hit(b.monsters()[0]->getPositionX());
     runUntil(50.0);
-    EXPECT_EQ(b.mHits.size(), 1u);  // nothing is resolved any more
-    EXPECT_EQ(b.mTimeLeft, 0);
+    EXPECT_EQ(hitsOf(b).size(), 1u);  // nothing is resolved any more
+    EXPECT_EQ(valueOf<int>(b, "mTimeLeft"), 0);
 }
 
 struct OfferCase {
@@ -77,13 +79,13 @@ class AutoAttackOffer : public BattleTest, public ::testing::WithParamInterface<
 
 TEST_P(AutoAttackOffer, ComesAfterThirtyManualShotsWithEightHundredGold) {
     GameScene& b = start();
-    b.mWallet = Wallet(GetParam().gold);
-    b.mShotCount = 29;
+    BattleRig::setGold(b, GetParam().gold);
+    BattleRig::setShots(b, 29);
     frames(1);
-    EXPECT_EQ(b.mBuyType, 0);
-    b.mShotCount = 30;
+    EXPECT_EQ(valueOf<int>(b, "mBuyType"), 0);
+    BattleRig::setShots(b, 30);
     frames(1);
-    EXPECT_EQ(b.mBuyType, GetParam().buyType);
+    EXPECT_EQ(valueOf<int>(b, "mBuyType"), GetParam().buyType);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gold, AutoAttackOffer,

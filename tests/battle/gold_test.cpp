@@ -20,12 +20,12 @@ class BattleGold : public BattleKeysTest {
   protected:
     // Kills one monster: its coin starts its 1 s flight to the counter in this frame.
     void killAMonster() {
-        const int flying = battle->mWallet.flying();
+        const int flying = valueOf<int>(*battle, "mGoldInFlight");
         placeAllMonsters(380);
         placeMonster(0, 640);
         hit(640);
         frames(1);
-        ASSERT_EQ(battle->mWallet.flying(), flying + 10);
+        ASSERT_EQ(valueOf<int>(*battle, "mGoldInFlight"), flying + 10);
     }
     // Kills the boss of mission 1: its 50-gold coin flies for 2 s.
     void killTheBoss() {
@@ -33,8 +33,8 @@ class BattleGold : public BattleKeysTest {
         bringBoss();
         hit(640, 6);
         frames(1);
-        ASSERT_EQ(battle->mMission, 2);
-        ASSERT_EQ(battle->mWallet.flying(), 50);
+        ASSERT_EQ(valueOf<int>(*battle, "mMission"), 2);
+        ASSERT_EQ(valueOf<int>(*battle, "mGoldInFlight"), 50);
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(BattleGold, ACoinThatLandsBehindAPanelSurvivesThePanelsEnter) {
     EXPECT_EQ(save::gold(0), 210);
     tap(key::kEnter);  // buys nothing: no pieces
     EXPECT_EQ(b.gold(), 210);
-    EXPECT_EQ(b.mGoldLabel->getString(), "210");
+    EXPECT_EQ(b.hud().goldLabel->getString(), "210");
 }
 
 TEST_F(BattleGold, TheBossCoinBehindTheHeroPanelPaysForAnUnlock) {
@@ -86,7 +86,7 @@ TEST_F(BattleGold, TheBossCoinStillFlyingWhenTheBattleLeavesIsSaved) {
 
 TEST_F(BattleGold, TheBackgroundSavesWhatLeavingTheStageSaves) {
     GameScene& b = startPastCover();
-    b.mDurability = 63.5f;
+    BattleRig::setDurability(b, 63.5f);
     killTheBoss();
     killAMonster();
     GameApplication app;
@@ -119,7 +119,7 @@ TEST_F(BattleGold, ACoinLandingAfterABackgroundSaveBehindAPanelCountsOnce) {
 
 TEST_F(BattleGold, GoldStopsAtTheIntMaximum) {
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(INT_MAX - 5);
+    BattleRig::setGold(b, INT_MAX - 5);
     killAMonster();
     runUntil(now() + 1.1);
     EXPECT_EQ(b.gold(), INT_MAX);
@@ -147,9 +147,7 @@ TEST_F(BattleGold, AHeroWhoJoinsIsStoredWithItsPrice) {
     KillPoints& store = testing_support::installKillPoints();
     save::setGold(2500);
     GameScene& b = startPastCover();
-    b.mBuyType = 2;
-    b.mBuyHero = 0;
-    b.showBuyBox(2, 0);
+    BattleRig::openBuyBox(b, 2, 0);
     store.forget();
     tap(key::kEnter);
     ASSERT_FALSE(store.states().empty());
@@ -165,13 +163,13 @@ TEST_F(BattleGold, AHeroWhoJoinsIsStoredWithItsPrice) {
 // every message goes when its own rise ends.
 TEST_F(BattleGold, ARepairAfterRepairNeededPicturesShowsItsOwnMessage) {
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(1000);
-    b.mDurability = 0.4f;
+    BattleRig::setGold(b, 1000);
+    BattleRig::setDurability(b, 0.4f);
     tap(key::kEnter);
     tap(key::kEnter);
     ASSERT_EQ(countChildren("RepairTip"), 2);
     tap(key::kDpadDown);
-    EXPECT_FLOAT_EQ(b.mDurability, 100);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mDurability"), 100);
     ASSERT_EQ(countChildren("RepairTip"), 3);
     const engine::Label* done = nullptr;
     for (const auto& c : b.getChildren()) {
@@ -186,7 +184,7 @@ TEST_F(BattleGold, ARepairAfterRepairNeededPicturesShowsItsOwnMessage) {
     EXPECT_EQ(done->getTextColor().g, 255);
     frames(61);  // one second after the repair, every message has risen and gone
     EXPECT_EQ(countChildren("RepairTip"), 0);
-    EXPECT_FALSE(b.mRepairing);
+    EXPECT_FALSE(flagOf(b, "mRepairing"));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 using battle_test::BattleRig;
 using battle_test::BattleTest;
+using battle_test::hitsOf;
 using battle_test::stateOf;
+using battle_test::valueOf;
 
 namespace {
 
@@ -23,22 +25,22 @@ TEST_F(BattleTest, AHitKillsMonstersWithinSeventyFiveUnitsInX) {
     placeMonster(1, 715, 320);
     placeMonster(2, 564.9f, 300);
     std::vector<engine::Node*> before;
-    for (auto& m : b.mMonsters) {
+    for (auto& m : b.monsters()) {
         before.push_back(m.get());
     }
     hit(640);
     frames(1);
-    EXPECT_TRUE(b.mHits.empty());
+    EXPECT_TRUE(hitsOf(b).empty());
     EXPECT_TRUE(dying(*before[0]));
     EXPECT_TRUE(dying(*before[1]));
     EXPECT_FALSE(dying(*before[2]));
     // They stay on the field until their hurt numbers have risen.
-    EXPECT_EQ(b.mMonsters.size(), 3u);
-    EXPECT_EQ(b.mKillCount, 0);
+    EXPECT_EQ(b.monsters().size(), 3u);
+    EXPECT_EQ(valueOf<int>(b, "mKillCount"), 0);
     runUntil(now() + 0.75);
-    EXPECT_EQ(b.mKillCount, 2);
-    ASSERT_EQ(b.mMonsters.size(), 3u);
-    EXPECT_EQ(b.mMonsters[0].get(), before[2]);  // the survivor, then two replacements
+    EXPECT_EQ(valueOf<int>(b, "mKillCount"), 2);
+    ASSERT_EQ(b.monsters().size(), 3u);
+    EXPECT_EQ(b.monsters()[0].get(), before[2]);  // the survivor, then two replacements
     EXPECT_EQ(before[2]->getParent(), &b);
     runUntil(now() + 0.3);
     EXPECT_EQ(b.gold(), 220);
@@ -48,19 +50,19 @@ TEST_F(BattleTest, TwoHitsOnOneMonsterWithinItsDeathPayTwiceAndCountTwice) {
     GameScene& b = start();
     placeAllMonsters(400);
     placeMonster(0, 800);
-    engine::Node* target = b.mMonsters[0].get();
+    engine::Node* target = b.monsters()[0].get();
     hit(800);
     frames(1);
     runUntil(now() + 0.4);
-    ASSERT_EQ(b.mMonsters[0].get(), target);  // still on the field, still hittable
+    ASSERT_EQ(b.monsters()[0].get(), target);  // still on the field, still hittable
     hit(790);
     frames(1);
     runUntil(now() + 1.5);
-    EXPECT_EQ(b.mKillCount, 2);
+    EXPECT_EQ(valueOf<int>(b, "mKillCount"), 2);
     EXPECT_EQ(b.gold(), 220);
     // Only the first death to finish replaces it.
-    EXPECT_EQ(b.mMonsters.size(), 3u);
-    for (auto& m : b.mMonsters) {
+    EXPECT_EQ(b.monsters().size(), 3u);
+    for (auto& m : b.monsters()) {
         EXPECT_NE(m.get(), target);
     }
 }
@@ -114,11 +116,11 @@ TEST_F(BattleTest, ThePendingHitsWaitWhileTheBattleIsStopped) {
     stopBattle();
     hit(640);
     frames(5);
-    EXPECT_EQ(b.mHits.size(), 1u);
+    EXPECT_EQ(hitsOf(b).size(), 1u);
     resumeBattle();
     frames(1);
-    EXPECT_TRUE(b.mHits.empty());
-    EXPECT_TRUE(dying(*b.mMonsters[0]));
+    EXPECT_TRUE(hitsOf(b).empty());
+    EXPECT_TRUE(dying(*b.monsters()[0]));
 }
 
 TEST_F(BattleTest, NoOwnedHeroThrowsNothing) {
@@ -153,8 +155,10 @@ TEST_P(HeroDamage, FollowsWeaponLevelsAndPartFour) {
         runUntil(6.0 + 8 * volley);  // attacks at 4 + 8k, throws 2 s later
         stopBattle();
         runUntil(8.4 + 8 * volley);
-        hits.insert(hits.end(), b.mHits.begin(), b.mHits.end());
-        b.mHits.clear();
+        for (const Hit& h : hitsOf(b)) {
+            hits.push_back(h);
+        }
+        BattleRig::dropHits(b);
         resumeBattle();
     }
     ASSERT_EQ(hits.size(), 24u);

@@ -10,11 +10,11 @@ TEST_F(BattleKeysTest, KeysDuringTheCoverDoNothingNotEvenLater) {
     tap(key::kBack);
     runUntil(5.4);
     tap(key::kEnter);
-    EXPECT_TRUE(b.mLoading);
+    EXPECT_TRUE(flagOf(b, "mLoading"));
     runUntil(6.0);
     EXPECT_FALSE(stateOf(b)["mExitBoxShown"]);
-    EXPECT_TRUE(b.mCannonReady);
-    EXPECT_FLOAT_EQ(b.mDurability, 100);
+    EXPECT_TRUE(flagOf(b, "mCannonReady"));
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mDurability"), 100);
     tap(key::kBack);  // after the cover a key acts
     EXPECT_TRUE(stateOf(b)["mExitBoxShown"]);
 }
@@ -31,23 +31,23 @@ TEST_F(BattleKeysTest, KeysWaitNotWhileAPanelSlides) {
     ASSERT_TRUE(stateOf(b)["mRunning"]);
     frames(1);
     EXPECT_FALSE(stateOf(b)["mExitBoxShown"]);  // dropped, not queued
-    EXPECT_TRUE(b.mCannonReady);
+    EXPECT_TRUE(flagOf(b, "mCannonReady"));
     tap(key::kEnter);
-    EXPECT_FALSE(b.mCannonReady);
+    EXPECT_FALSE(flagOf(b, "mCannonReady"));
 }
 
 TEST_F(BattleKeysTest, HeldEnterFiresOnceAtRelease) {
     GameScene& b = startPastCover();
     engine::director().queueKey(key::kEnter, true);
     frames(60);
-    EXPECT_TRUE(b.mCannonReady);
-    EXPECT_FLOAT_EQ(b.mDurability, 100);
+    EXPECT_TRUE(flagOf(b, "mCannonReady"));
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mDurability"), 100);
     engine::director().queueKey(key::kEnter, false);
     frames(1);
-    EXPECT_FALSE(b.mCannonReady);
-    EXPECT_FLOAT_EQ(b.mDurability, 99.6f);
+    EXPECT_FALSE(flagOf(b, "mCannonReady"));
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mDurability"), 99.6f);
     frames(60);
-    EXPECT_FLOAT_EQ(b.mDurability, 99.6f);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mDurability"), 99.6f);
 }
 
 TEST_F(BattleKeysTest, MenuPlayAndKeyboardReturnDoNothing) {
@@ -56,7 +56,7 @@ TEST_F(BattleKeysTest, MenuPlayAndKeyboardReturnDoNothing) {
         tap(code);
     }
     EXPECT_TRUE(stateOf(b)["mRunning"]);
-    EXPECT_TRUE(b.mCannonReady);
+    EXPECT_TRUE(flagOf(b, "mCannonReady"));
     EXPECT_FALSE(stateOf(b)["mExitBoxShown"]);
 }
 
@@ -114,17 +114,17 @@ struct OwnerCase {
 
 std::string effectOf(const GameScene& b) {
     std::string e;
-    if (b.mExitCursor != 1)
+    if (valueOf<int>(b, "mExitCursor") != 1)
         e += "exitCursor ";
-    if (b.mBuyCursor != 0)
+    if (valueOf<int>(b, "mBuyCursor") != 0)
         e += "buyCursor ";
-    if (b.mPassCursor != 0)
+    if (valueOf<int>(b, "mPassCursor") != 0)
         e += "passCursor ";
-    if (!b.mCannonReady)
+    if (!flagOf(b, "mCannonReady"))
         e += "fired ";
-    if (b.mRepairing || b.getChildByName("RepairTip"))
+    if (flagOf(b, "mRepairing") || b.getChildByName("RepairTip"))
         e += "repaired ";
-    if (b.mAutoAttackBought)
+    if (flagOf(b, "mAutoAttackBought"))
         e += "bought ";
     if (stateOf(b)["mExitBoxShown"] && b.getChildByName("ExitBox"))
         e += "exitBox ";

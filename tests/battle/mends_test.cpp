@@ -8,7 +8,10 @@
 
 using battle_test::BattleRig;
 using battle_test::BattleTest;
+using battle_test::flagOf;
+using battle_test::hitsOf;
 using battle_test::stateOf;
+using battle_test::valueOf;
 using engine::Node;
 
 namespace {
@@ -22,16 +25,16 @@ TEST_F(BattleTest, SweptMonsterFinishesItsDeathSafely) {
     bringBoss();
     hit(640, 6);  // kills the monster and the boss in one pass
     frames(1);
-    ASSERT_EQ(b.mMission, 2);
+    ASSERT_EQ(valueOf<int>(b, "mMission"), 2);
     std::vector<engine::Node*> field;
-    for (auto& m : b.mMonsters) {
+    for (auto& m : b.monsters()) {
         field.push_back(m.get());
     }
     runUntil(now() + 0.8);
-    EXPECT_EQ(b.mKillCount, 1);
-    ASSERT_EQ(b.mMonsters.size(), 3u);
+    EXPECT_EQ(valueOf<int>(b, "mKillCount"), 1);
+    ASSERT_EQ(b.monsters().size(), 3u);
     for (size_t i = 0; i < field.size(); ++i) {
-        EXPECT_EQ(b.mMonsters[i].get(), field[i]);
+        EXPECT_EQ(b.monsters()[i].get(), field[i]);
         EXPECT_EQ(field[i]->getParent(), &b);
     }
     runUntil(now() + 1.5);
@@ -50,20 +53,20 @@ TEST_F(BattleTest, HitsAfterABossDeathInTheSameFrameSeeTheNewField) {
         hit(x, 6);
     }
     frames(1);
-    EXPECT_EQ(b.mMission, 2);
-    EXPECT_FALSE(b.mBossPresent);
-    ASSERT_EQ(b.mMonsters.size(), 3u);
+    EXPECT_EQ(valueOf<int>(b, "mMission"), 2);
+    EXPECT_FALSE(flagOf(b, "mBossPresent"));
+    ASSERT_EQ(b.monsters().size(), 3u);
     int deaths = 0;
-    for (auto& m : b.mMonsters) {
+    for (auto& m : b.monsters()) {
         for (float x : later) {
             deaths += std::fabs(x - m->getPositionX()) <= 75;
         }
     }
     ASSERT_GT(deaths, 0);
     runUntil(now() + 2.0);
-    EXPECT_EQ(b.mKillCount, deaths);
+    EXPECT_EQ(valueOf<int>(b, "mKillCount"), deaths);
     EXPECT_EQ(b.gold(), 200 + 10 * deaths + 50);
-    EXPECT_EQ(b.mMission, 2);
+    EXPECT_EQ(valueOf<int>(b, "mMission"), 2);
     EXPECT_EQ(save::mission(), 2);
 }
 
@@ -109,8 +112,8 @@ TEST_F(BattleTest, CleanUpOfOneVolleyLeavesTheNextVolleysBulletsFlying) {
     EXPECT_EQ(countChildren("SkillNode_4"), 1);
     EXPECT_EQ(countChildren("SkillNode_1"), 1);
     runUntil(12.5);
-    ASSERT_EQ(b.mHits.size(), 2u);
-    for (const Hit& h : b.mHits) {
+    ASSERT_EQ(hitsOf(b).size(), 2u);
+    for (const Hit& h : hitsOf(b)) {
         EXPECT_GE(h.x, 440);
         EXPECT_LE(h.x, 840);
     }
@@ -128,7 +131,7 @@ TEST_F(BattleTest, EachImpactUsesItsOwnBullet) {
         ASSERT_NE(b.getChildByName("SkillNode_" + std::to_string(n)), nullptr);
     }
     runUntil(8.3);
-    ASSERT_EQ(b.mHits.size(), 6u);
+    ASSERT_EQ(hitsOf(b).size(), 6u);
     std::vector<float> landed;
     for (auto& c : b.getChildren()) {
         if (c->getName().rfind("SkillNode_", 0) == 0) {
@@ -136,7 +139,7 @@ TEST_F(BattleTest, EachImpactUsesItsOwnBullet) {
         }
     }
     std::vector<float> hitXs;
-    for (const Hit& h : b.mHits) {
+    for (const Hit& h : hitsOf(b)) {
         hitXs.push_back(h.x);
     }
     std::sort(landed.begin(), landed.end());

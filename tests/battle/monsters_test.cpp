@@ -19,8 +19,8 @@ TEST_F(BattleTest, MonstersSpawnInTheMiddleBandFromTheTenKinds) {
         engine::seedRandom(s);
         save::setMission(9);  // nine monsters
         GameScene& b = start();
-        ASSERT_EQ(b.mMonsters.size(), 9u);
-        for (const auto& m : b.mMonsters) {
+        ASSERT_EQ(b.monsters().size(), 9u);
+        for (const auto& m : b.monsters()) {
             EXPECT_EQ(m->getParent(), &b);
             EXPECT_EQ(m->getLocalZOrder(), 2);
             EXPECT_GE(m->getPositionX(), 380);
@@ -52,7 +52,7 @@ TEST_F(BattleTest, MonsterDrawsAreKindThenXThenY) {
     int x = std::uniform_int_distribution<int>(380, 880)(copy);
     int y = std::uniform_int_distribution<int>(290, 320)(copy);
     GameScene& b = start();
-    auto* first = dynamic_cast<engine::EditorNode*>(b.mMonsters.front().get());
+    auto* first = dynamic_cast<engine::EditorNode*>(b.monsters().front().get());
     EXPECT_EQ(first->getSource(),
               "xiaoguai_" + std::to_string(kind) + "/xiaoguai_" + std::to_string(kind) + ".csb");
     EXPECT_FLOAT_EQ(first->getPositionX(), x);
@@ -62,14 +62,14 @@ TEST_F(BattleTest, MonsterDrawsAreKindThenXThenY) {
 TEST_F(BattleTest, MonstersBobFortyUnitsUpAndBackForever) {
     GameScene& b = start();
     std::vector<engine::Vec2> spawn;
-    for (const auto& m : b.mMonsters) {
+    for (const auto& m : b.monsters()) {
         spawn.push_back(m->getPosition());
     }
     std::vector<float> top(spawn.size(), -1e9f), bottom(spawn.size(), 1e9f);
     for (int f = 0; f < 60 * 8; ++f) {
         frames(1);
         for (size_t i = 0; i < spawn.size(); ++i) {
-            engine::Vec2 p = b.mMonsters[i]->getPosition();
+            engine::Vec2 p = b.monsters()[i]->getPosition();
             EXPECT_FLOAT_EQ(p.x, spawn[i].x);
             EXPECT_GE(p.y, spawn[i].y - 1e-3f);
             EXPECT_LE(p.y, spawn[i].y + 40 + 1e-3f);
@@ -79,7 +79,7 @@ TEST_F(BattleTest, MonstersBobFortyUnitsUpAndBackForever) {
         // Rising at 0.95, sinking at 1.05; a period is 1.6 s (96 frames), each half
         // starting in the frame the last one ended.
         int phase = f % 96;
-        float scale = b.mMonsters[0]->getScaleX();
+        float scale = b.monsters()[0]->getScaleX();
         if (phase < 47) {
             EXPECT_FLOAT_EQ(scale, 0.95f) << f;
         } else if (phase < 95) {

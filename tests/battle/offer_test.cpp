@@ -25,16 +25,16 @@ TEST_P(HeroOffer, AfterABossKillWithEnoughStoredGold) {
     save::setHeroOwned(0, true);
     save::setHeroOwned(2, true);
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(99999);  // the battle's own gold does not count
+    BattleRig::setGold(b, 99999);  // the battle's own gold does not count
     bringBoss();
     hit(b.getChildByName("BossNode")->getPositionX(), 1000);
     frames(1);
-    ASSERT_EQ(b.mMission, c.mission + 1);
+    ASSERT_EQ(valueOf<int>(b, "mMission"), c.mission + 1);
     EXPECT_EQ(stateOf(b)["mBuyBoxShown"], c.offered);
     EXPECT_EQ(b.getChildByName("HeroJoinTip") != nullptr, c.offered);
     if (c.offered) {
-        EXPECT_EQ(b.mBuyType, 2);
-        EXPECT_EQ(b.mBuyHero, 1);
+        EXPECT_EQ(valueOf<int>(b, "mBuyType"), 2);
+        EXPECT_EQ(valueOf<int>(b, "mBuyHero"), 1);
         auto* name = b.getChild<engine::Label>("PropName");
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->getString(), "基沃.");
@@ -61,7 +61,7 @@ TEST_F(BattleKeysTest, EveryHeroOwnedMeansNoOffer) {
     bringBoss();
     hit(b.getChildByName("BossNode")->getPositionX(), 1000);
     frames(1);
-    EXPECT_EQ(b.mMission, 6);
+    EXPECT_EQ(valueOf<int>(b, "mMission"), 6);
     EXPECT_NE(b.getChildByName("HeroJoinTip"), nullptr);
     EXPECT_FALSE(stateOf(b)["mBuyBoxShown"]);
 }

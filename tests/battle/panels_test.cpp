@@ -21,14 +21,14 @@ class BattlePanel : public BattleKeysTest, public ::testing::WithParamInterface<
 TEST_P(BattlePanel, SlidesInOverTheStoppedBattleAndOutAgain) {
     const auto& c = GetParam();
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(1234);
+    BattleRig::setGold(b, 1234);
     tap(c.key);
     engine::Node* panel = b.getChildByName(c.node);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getLocalZOrder(), 100);
     EXPECT_FALSE(stateOf(b)["mRunning"]);
     EXPECT_TRUE(stateOf(b)["mLayerMoving"]);
-    EXPECT_TRUE(b.mOverlay->isVisible());
+    EXPECT_TRUE(b.hud().overlay->isVisible());
     EXPECT_EQ(save::gold(0), 1234);  // the panels spend the stored gold
     EXPECT_NEAR(panel->getPositionX(), c.startX, 30);
     EXPECT_NEAR(panel->getPositionY(), c.startY, 30);
@@ -39,7 +39,7 @@ TEST_P(BattlePanel, SlidesInOverTheStoppedBattleAndOutAgain) {
                 stateOf(b)["mSkinPanelOpen"]);
     tap(key::kBack);
     EXPECT_TRUE(stateOf(b)["mLayerMoving"]);
-    EXPECT_FALSE(b.mOverlay->isVisible());
+    EXPECT_FALSE(b.hud().overlay->isVisible());
     frames(60);
     EXPECT_EQ(b.getChildByName(c.node), nullptr);
     EXPECT_TRUE(stateOf(b)["mRunning"]);
@@ -104,21 +104,21 @@ TEST_F(BattleKeysTest, AHeroUnlockedInThePanelJoinsTheLineAtOnce) {
     tap(key::kEnter);  // the unlock box for hero 0
     tap(key::kEnter);  // buy
     EXPECT_TRUE(save::heroOwned(0));
-    EXPECT_TRUE(b.mHeroState[0]);
+    EXPECT_TRUE(heroOwned(b, 0));
     EXPECT_TRUE(b.getChildByName("HeroNode_1")->isVisible());
     EXPECT_EQ(b.gold(), 500);
 }
 
 TEST_F(BattleKeysTest, GoldGainedBeforeAPanelOpensIsStillThereAfterEnterInIt) {
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(1234);  // coins picked up: in memory only
+    BattleRig::setGold(b, 1234);  // coins picked up: in memory only
     tap(key::kDpadUp);
     frames(60);
     tap(key::kEnter);  // upgrades with spare pieces, not gold
     EXPECT_EQ(b.gold(), 1234);
     tap(key::kBack);
     frames(60);
-    b.mWallet = Wallet(777);
+    BattleRig::setGold(b, 777);
     tap(key::kDpadRight);
     frames(60);
     tap(key::kEnter);
@@ -128,11 +128,11 @@ TEST_F(BattleKeysTest, GoldGainedBeforeAPanelOpensIsStillThereAfterEnterInIt) {
 
 TEST_F(BattleKeysTest, DigitOneBuysNothingWhileAPanelIsOpen) {
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(5000);
+    BattleRig::setGold(b, 5000);
     tap(key::kDpadRight);
     frames(60);
     tap(key::kDigit1);
-    EXPECT_FALSE(b.mAutoAttackBought);
+    EXPECT_FALSE(flagOf(b, "mAutoAttackBought"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 using battle_test::BattleRig;
 using battle_test::BattleTest;
 using battle_test::stateOf;
+using battle_test::valueOf;
 
 namespace {
 
@@ -23,22 +24,22 @@ struct Placed {
 TEST_F(BattleTest, ScreenNodesStandWhereTheLayoutPutsThem) {
     GameScene& b = start();
     const Placed placed[] = {
-        {b.mOverlay.get(), 640, 360, 99},
-        {b.mBg.get(), 640, 360, 1},
-        {b.mFrame.get(), 640, 360, 1},
-        {b.mGoldLabel.get(), 390, 685, 4},
-        {b.mCannon.get(), 640, 60, 3},
-        {b.mCountdownIcon.get(), 215, 680, 3},
-        {b.mCountdownLabel.get(), 250, 670, 3},
-        {b.mAutoAttackIcon.get(), 320, 72, 3},
-        {b.mRepairIcon.get(), 960, 72, 3},
-        {b.mMissionLabel.get(), 5 * 1280.0f / 6 - 145, 685, 4},
-        {b.mBossBarBg.get(), 640, 680, 3},
-        {b.mBossBar.get(), 640, 695, 3},
-        {b.mDurabilityBarBg.get(), 640, 275, 3},
-        {b.mDurabilityBar.get(), 640, 275, 3},
-        {b.mDamageIcon.get(), 640, 225, 3},
-        {b.mDurabilityLabel.get(), 610, 210, 3},
+        {b.hud().overlay, 640, 360, 99},
+        {b.hud().bg, 640, 360, 1},
+        {b.hud().frame, 640, 360, 1},
+        {b.hud().goldLabel, 390, 685, 4},
+        {b.hud().cannon, 640, 60, 3},
+        {b.hud().countdownIcon, 215, 680, 3},
+        {b.hud().countdownLabel, 250, 670, 3},
+        {b.hud().autoAttackIcon, 320, 72, 3},
+        {b.hud().repairIcon, 960, 72, 3},
+        {b.hud().missionLabel, 5 * 1280.0f / 6 - 145, 685, 4},
+        {b.hud().bossBarBg, 640, 680, 3},
+        {b.hud().bossBar, 640, 695, 3},
+        {b.hud().durabilityBarBg, 640, 275, 3},
+        {b.hud().durabilityBar, 640, 275, 3},
+        {b.hud().damageIcon, 640, 225, 3},
+        {b.hud().durabilityLabel, 610, 210, 3},
         {b.getChildByName("GameLoadLayer"), 0, 0, 20},
         {b.getChildByName("Up"), 640, 150, 4},
         {b.getChildByName("Left"), 415, 65, 4},
@@ -57,13 +58,13 @@ TEST_F(BattleTest, ScreenNodesStandWhereTheLayoutPutsThem) {
         EXPECT_FLOAT_EQ(p.node->getPositionY(), p.y) << p.node->className();
         EXPECT_EQ(p.node->getLocalZOrder(), p.z) << p.node->className();
     }
-    EXPECT_FALSE(b.mOverlay->isVisible());
-    EXPECT_NEAR(b.mMissionLabel->getPositionX(), 921.67, 0.01);
-    EXPECT_EQ(b.mGoldLabel->getFontName(), "gameyellownumber.fnt");
-    EXPECT_EQ(b.mBossBar->getImageName(), "gamescene/bossbar.png");
-    EXPECT_FLOAT_EQ(b.mBossBar->getPercentage(), 0);
-    EXPECT_EQ(b.mCannon->getSource(), "B/sheji2.csb");
-    EXPECT_EQ(b.mCannonTimeline->getAnimationName(), "D2");
+    EXPECT_FALSE(b.hud().overlay->isVisible());
+    EXPECT_NEAR(b.hud().missionLabel->getPositionX(), 921.67, 0.01);
+    EXPECT_EQ(b.hud().goldLabel->getFontName(), "gameyellownumber.fnt");
+    EXPECT_EQ(b.hud().bossBar->getImageName(), "gamescene/bossbar.png");
+    EXPECT_FLOAT_EQ(b.hud().bossBar->getPercentage(), 0);
+    EXPECT_EQ(b.hud().cannon->getSource(), "B/sheji2.csb");
+    EXPECT_EQ(b.hud().cannonTimeline->getAnimationName(), "D2");
     for (int n = 1; n <= 6; ++n) {
         auto* hero = b.getChild<engine::EditorNode>("HeroNode_" + std::to_string(n));
         EXPECT_FLOAT_EQ(hero->getScaleX(), n > 3 ? -1.0f : 1.0f);
@@ -83,9 +84,9 @@ TEST_F(BattleTest, ScreenNodesStandWhereTheLayoutPutsThem) {
 TEST_F(BattleTest, FirstFrameShowsGoldAndDurability) {
     GameScene& b = start();
     frames(1);
-    EXPECT_EQ(b.mGoldLabel->getString(), "200");
-    EXPECT_EQ(b.mDurabilityLabel->getString(), "100%");
-    EXPECT_FLOAT_EQ(b.mDurabilityBar->getPercentage(), 100);
+    EXPECT_EQ(b.hud().goldLabel->getString(), "200");
+    EXPECT_EQ(b.hud().durabilityLabel->getString(), "100%");
+    EXPECT_FLOAT_EQ(b.hud().durabilityBar->getPercentage(), 100);
 }
 
 struct BarCase {
@@ -98,7 +99,7 @@ class DurabilityBarAtSetUp : public BattleTest, public ::testing::WithParamInter
 TEST_P(DurabilityBarAtSetUp, RedFromFiftyDown) {
     save::setDurability(GetParam().durability);
     GameScene& b = start();
-    EXPECT_EQ(b.mDurabilityBar->getImageName(), GetParam().image);
+    EXPECT_EQ(b.hud().durabilityBar->getImageName(), GetParam().image);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, DurabilityBarAtSetUp,
@@ -111,7 +112,7 @@ TEST_F(BattleTest, BackgroundSwaysBetween279And1001) {
     float lo = 1e9f, hi = -1e9f;
     for (int i = 0; i < 3000; ++i) {
         frames(1);
-        float x = b.mBg->getPositionX();
+        float x = b.hud().bg->getPositionX();
         lo = std::min(lo, x);
         hi = std::max(hi, x);
     }
@@ -121,14 +122,14 @@ TEST_F(BattleTest, BackgroundSwaysBetween279And1001) {
 
 TEST_F(BattleTest, BackgroundPictureChangesEvery120Seconds) {
     GameScene& b = start();
-    b.mTimeLeft = 1000;  // keep the battle running past the change
+    BattleRig::setClock(b, 1000);  // keep the battle running past the change
     runUntil(120 - 1.0 / 60);
-    EXPECT_EQ(b.mBg->getImageName(), "gamescene/gamebg_1.png");
+    EXPECT_EQ(b.hud().bg->getImageName(), "gamescene/gamebg_1.png");
     // The one draw of the change is the next one of the shared engine.
     auto state = engine::randomEngine();
     int expected = std::uniform_int_distribution<int>(1, 5)(state);
     runUntil(120);
-    EXPECT_EQ(b.mBg->getImageName(), "gamescene/gamebg_" + std::to_string(expected) + ".png");
+    EXPECT_EQ(b.hud().bg->getImageName(), "gamescene/gamebg_" + std::to_string(expected) + ".png");
 }
 
 TEST_F(BattleTest, ArrowHintsPulseEveryTenFrames) {
@@ -137,10 +138,10 @@ TEST_F(BattleTest, ArrowHintsPulseEveryTenFrames) {
     frames(9);
     EXPECT_FLOAT_EQ(up->getScaleX(), 1.0f);
     frames(1);
-    EXPECT_EQ(b.mArrowBig, 1);
+    EXPECT_EQ(valueOf<int>(b, "mArrowBig"), 1);
     EXPECT_FLOAT_EQ(up->getScaleX(), 1.0f);
     frames(10);
-    EXPECT_EQ(b.mArrowBig, 0);
+    EXPECT_EQ(valueOf<int>(b, "mArrowBig"), 0);
     for (const char* name : {"Up", "Left", "Right"}) {
         EXPECT_FLOAT_EQ(b.getChildByName(name)->getScaleX(), 0.8f) << name;
     }

@@ -11,32 +11,36 @@
 
 using battle_test::BattleRig;
 using battle_test::BattleTest;
+using battle_test::flagOf;
+using battle_test::heroOwned;
+using battle_test::hitsOf;
 using battle_test::stateOf;
+using battle_test::valueOf;
 
 namespace {
 
 TEST_F(BattleTest, EmptyStoreStartsMissionOneWithDefaults) {
     GameScene& b = start();
     EXPECT_EQ(b.gold(), 200);
-    EXPECT_EQ(b.mMission, 1);
-    EXPECT_FLOAT_EQ(b.mDurability, 100.0f);
-    EXPECT_EQ(b.mKillTarget, 10);
-    EXPECT_EQ(b.mMonsterCount, 3);
-    EXPECT_EQ(b.mMonsters.size(), 3u);
-    EXPECT_EQ(b.mTimeLeft, 40);
+    EXPECT_EQ(valueOf<int>(b, "mMission"), 1);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mDurability"), 100.0f);
+    EXPECT_EQ(valueOf<int>(b, "mKillTarget"), 10);
+    EXPECT_EQ(valueOf<int>(b, "mMonsterCount"), 3);
+    EXPECT_EQ(b.monsters().size(), 3u);
+    EXPECT_EQ(valueOf<int>(b, "mTimeLeft"), 40);
     EXPECT_TRUE(stateOf(b)["mRunning"]);
-    EXPECT_TRUE(b.mLoading);
-    EXPECT_TRUE(b.mCannonReady);
-    EXPECT_EQ(b.mAutoShotsLeft, 30);
-    EXPECT_FLOAT_EQ(b.mBossHp, 100.0f);
-    EXPECT_FALSE(b.mBossPresent);
+    EXPECT_TRUE(flagOf(b, "mLoading"));
+    EXPECT_TRUE(flagOf(b, "mCannonReady"));
+    EXPECT_EQ(valueOf<int>(b, "mAutoShotsLeft"), 30);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mBossHp"), 100.0f);
+    EXPECT_FALSE(flagOf(b, "mBossPresent"));
     for (int i = 0; i < 6; ++i) {
-        EXPECT_FALSE(b.mHeroState[i]);
+        EXPECT_FALSE(heroOwned(b, i));
         EXPECT_FALSE(b.getChildByName("HeroNode_" + std::to_string(i + 1))->isVisible());
     }
-    EXPECT_EQ(b.mCountdownLabel->getString(), "40");
-    EXPECT_EQ(b.mMissionLabel->getString(), "1");
-    EXPECT_TRUE(b.mHits.empty());
+    EXPECT_EQ(b.hud().countdownLabel->getString(), "40");
+    EXPECT_EQ(b.hud().missionLabel->getString(), "1");
+    EXPECT_TRUE(hitsOf(b).empty());
 }
 
 struct MissionCase {
@@ -52,12 +56,12 @@ TEST_P(MissionSetUp, StoredMissionSetsTheBattle) {
     const MissionCase& c = GetParam();
     save::setMission(c.mission);
     GameScene& b = start();
-    EXPECT_EQ(b.mMission, c.mission);
-    EXPECT_EQ(b.mKillTarget, c.killTarget);
-    EXPECT_EQ(b.mMonsterCount, c.monsters);
-    EXPECT_EQ(b.mMonsters.size(), static_cast<size_t>(c.monsters));
-    EXPECT_EQ(b.mTimeLeft, c.seconds);
-    EXPECT_EQ(b.mCountdownLabel->getString(), std::to_string(c.seconds));
+    EXPECT_EQ(valueOf<int>(b, "mMission"), c.mission);
+    EXPECT_EQ(valueOf<int>(b, "mKillTarget"), c.killTarget);
+    EXPECT_EQ(valueOf<int>(b, "mMonsterCount"), c.monsters);
+    EXPECT_EQ(b.monsters().size(), static_cast<size_t>(c.monsters));
+    EXPECT_EQ(valueOf<int>(b, "mTimeLeft"), c.seconds);
+    EXPECT_EQ(b.hud().countdownLabel->getString(), std::to_string(c.seconds));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MissionSetUp,
@@ -96,27 +100,27 @@ TEST(MissionTable, BossHealthGrowsAndIsCapped) {
 TEST_F(BattleTest, CoverHoldsTheClockForFiveAndAHalfSeconds) {
     GameScene& b = start();
     runUntil(5.5 - 1.0 / 60);
-    EXPECT_TRUE(b.mLoading);
+    EXPECT_TRUE(flagOf(b, "mLoading"));
     EXPECT_NE(b.getChildByName("GameLoadLayer"), nullptr);
-    EXPECT_EQ(b.mTimeLeft, 40);
-    EXPECT_EQ(b.mCountdownLabel->getString(), "40");
-    EXPECT_FLOAT_EQ(b.mBg->getPositionX(), 640);  // no sway under the cover
+    EXPECT_EQ(valueOf<int>(b, "mTimeLeft"), 40);
+    EXPECT_EQ(b.hud().countdownLabel->getString(), "40");
+    EXPECT_FLOAT_EQ(b.hud().bg->getPositionX(), 640);  // no sway under the cover
     runUntil(5.5);
-    EXPECT_FALSE(b.mLoading);
+    EXPECT_FALSE(flagOf(b, "mLoading"));
     EXPECT_EQ(b.getChildByName("GameLoadLayer"), nullptr);
     runUntil(6.0);
-    EXPECT_EQ(b.mTimeLeft, 39);
-    EXPECT_EQ(b.mCountdownLabel->getString(), "39");
+    EXPECT_EQ(valueOf<int>(b, "mTimeLeft"), 39);
+    EXPECT_EQ(b.hud().countdownLabel->getString(), "39");
     runUntil(10.0);
-    EXPECT_EQ(b.mTimeLeft, 35);
+    EXPECT_EQ(valueOf<int>(b, "mTimeLeft"), 35);
 }
 
 TEST_F(BattleTest, LeavingTheStageSavesGoldMissionAndDurability) {
     GameScene& b = start();
     frames(10);
-    b.mWallet = Wallet(1234);
-    b.mMission = 5;
-    b.mDurability = 42.5f;
+    BattleRig::setGold(b, 1234);
+    BattleRig::setMission(b, 5);
+    BattleRig::setDurability(b, 42.5f);
     engine::director().replaceScene(engine::Scene::create());
     frames(1);
     EXPECT_EQ(save::gold(0), 1234);
@@ -129,7 +133,7 @@ TEST_F(BattleTest, OwnedHeroesShowAndTheLastOwnedSkinWins) {
     save::setSkinOwned(1, 1, true);
     save::setSkinOwned(1, 3, true);
     GameScene& b = start();
-    EXPECT_TRUE(b.mHeroState[2]);
+    EXPECT_TRUE(heroOwned(b, 2));
     EXPECT_TRUE(b.getChildByName("HeroNode_3")->isVisible());
     auto* kivo = b.getChild<engine::EditorNode>("HeroNode_2");
     ASSERT_NE(kivo, nullptr);

@@ -14,9 +14,8 @@ std::string labelText(const GameScene& b, const char* name) {
 
 TEST_F(BattleKeysTest, AutoFireBoxWithTooLittleGoldStaysOpenAndShowsTheTip) {
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(799);
-    b.mBuyType = 1;
-    b.showBuyBox(1, 0);
+    BattleRig::setGold(b, 799);
+    BattleRig::openBuyBox(b, 1, 0);
     EXPECT_EQ(labelText(b, "PropName"), "自动攻击.");
     EXPECT_EQ(labelText(b, "PropPrice"), "800");
     EXPECT_EQ(b.getChild<engine::Sprite>("BuyBox")->getImageName(), "buybox_4.png");
@@ -25,17 +24,15 @@ TEST_F(BattleKeysTest, AutoFireBoxWithTooLittleGoldStaysOpenAndShowsTheTip) {
     EXPECT_TRUE(stateOf(b)["mBuyBoxShown"]);
     EXPECT_EQ(b.gold(), 799);
     EXPECT_EQ(labelText(b, "LackGoldLabel"), "不足800金币!");
-    EXPECT_EQ(b.mBuyCursor, 0);
-    EXPECT_FALSE(b.mAutoAttackBought);
+    EXPECT_EQ(valueOf<int>(b, "mBuyCursor"), 0);
+    EXPECT_FALSE(flagOf(b, "mAutoAttackBought"));
 }
 
 TEST_F(BattleKeysTest, HeroJoinsForExactlyItsPrice) {
     save::setHeroOwned(0, true);
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(2500);
-    b.mBuyType = 2;
-    b.mBuyHero = 1;
-    b.showBuyBox(2, 1);
+    BattleRig::setGold(b, 2500);
+    BattleRig::openBuyBox(b, 2, 1);
     EXPECT_EQ(labelText(b, "PropName"), "基沃.");
     EXPECT_EQ(labelText(b, "PropPrice"), "2500");
     EXPECT_FALSE(b.getChildByName("HeroNode_2")->isVisible());
@@ -43,7 +40,7 @@ TEST_F(BattleKeysTest, HeroJoinsForExactlyItsPrice) {
     EXPECT_EQ(b.gold(), 0);
     EXPECT_EQ(save::gold(-1), 0);
     EXPECT_TRUE(save::heroOwned(1));
-    EXPECT_TRUE(b.mHeroState[1]);
+    EXPECT_TRUE(heroOwned(b, 1));
     EXPECT_TRUE(b.getChildByName("HeroNode_2")->isVisible());  // in the line at once
     EXPECT_FALSE(stateOf(b)["mBuyBoxShown"]);
     EXPECT_TRUE(stateOf(b)["mRunning"]);
@@ -55,16 +52,16 @@ TEST_F(BattleKeysTest, HeroJoinsForExactlyItsPrice) {
 
 TEST_F(BattleKeysTest, DecliningResetsTheShotCountAndTheOfferComesBack) {
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(900);
-    b.mShotCount = 30;
+    BattleRig::setGold(b, 900);
+    BattleRig::setShots(b, 30);
     frames(1);
     ASSERT_TRUE(stateOf(b)["mBuyBoxShown"]);
     tap(key::kDpadRight);
     EXPECT_FLOAT_EQ(b.getChildByName("BuyCase")->getPositionX(), 640 + 98);
     tap(key::kEnter);  // decline
     EXPECT_FALSE(stateOf(b)["mBuyBoxShown"]);
-    EXPECT_FLOAT_EQ(b.mShotCount, 0);
-    EXPECT_EQ(b.mBuyCursor, 0);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mShotCount"), 0);
+    EXPECT_EQ(valueOf<int>(b, "mBuyCursor"), 0);
     for (int shot = 0; shot < 30; ++shot) {
         EXPECT_FALSE(stateOf(b)["mBuyBoxShown"]) << shot;
         tap(key::kEnter);
@@ -72,29 +69,30 @@ TEST_F(BattleKeysTest, DecliningResetsTheShotCountAndTheOfferComesBack) {
     }
     frames(1);
     EXPECT_TRUE(stateOf(b)["mBuyBoxShown"]);
-    EXPECT_EQ(b.mBuyCursor, 0);  // opens on the buy button
+    EXPECT_EQ(valueOf<int>(b, "mBuyCursor"), 0);  // opens on the buy button
 }
 
 TEST_F(BattleKeysTest, DigitOneBuysAutoFireUnlessItRunsOrABoxIsShown) {
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(2000);
+    BattleRig::setGold(b, 2000);
     tap(key::kDigit1);
-    EXPECT_TRUE(b.mAutoAttackBought);
+    EXPECT_TRUE(flagOf(b, "mAutoAttackBought"));
     EXPECT_EQ(b.gold(), 1200);
     EXPECT_EQ(save::gold(0), 1200);
-    EXPECT_TRUE(b.mAutoAttacking);
+    EXPECT_TRUE(flagOf(b, "mAutoAttacking"));
     tap(key::kDigit1);  // running: ignored
     EXPECT_EQ(b.gold(), 1200);
 
-    b.mAutoAttackBought = b.mAutoAttacking = false;
+    BattleRig::setAutoAttackBought(b, false);
+    BattleRig::setAutoAttacking(b, false);
     b.showExitBox();
     tap(key::kDigit1);
     EXPECT_EQ(b.gold(), 1200);
     tap(key::kBack);
-    b.mWallet = Wallet(700);
+    BattleRig::setGold(b, 700);
     tap(key::kDigit1);
     EXPECT_EQ(labelText(b, "LackGoldLabel"), "不足800金币!");
-    EXPECT_FALSE(b.mAutoAttackBought);
+    EXPECT_FALSE(flagOf(b, "mAutoAttackBought"));
 }
 
 struct RepairCase {
@@ -106,13 +104,13 @@ class RepairPrice : public BattleKeysTest, public ::testing::WithParamInterface<
 
 TEST_P(RepairPrice, FiveGoldPerWholePointOfWear) {
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(1000);
-    b.mDurability = GetParam().durability;
+    BattleRig::setGold(b, 1000);
+    BattleRig::setDurability(b, GetParam().durability);
     tap(key::kDpadDown);
-    EXPECT_EQ(b.mNeedGold, GetParam().price);
+    EXPECT_EQ(valueOf<int>(b, "mNeedGold"), GetParam().price);
     EXPECT_EQ(b.gold(), 1000 - GetParam().price);
     EXPECT_EQ(save::gold(-1), 1000 - GetParam().price);
-    EXPECT_FLOAT_EQ(b.mDurability, 100);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mDurability"), 100);
     EXPECT_EQ(labelText(b, "RepairTip"), "修理成功");
 }
 
@@ -123,38 +121,38 @@ INSTANTIATE_TEST_SUITE_P(Durability, RepairPrice,
 
 TEST_F(BattleKeysTest, DownWhileTheRepairMessageRisesDoesNothing) {
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(1000);
-    b.mDurability = 50;
+    BattleRig::setGold(b, 1000);
+    BattleRig::setDurability(b, 50);
     tap(key::kDpadDown);
     EXPECT_EQ(b.gold(), 750);
-    b.mDurability = 20;
+    BattleRig::setDurability(b, 20);
     frames(30);
     tap(key::kDpadDown);
     EXPECT_EQ(b.gold(), 750);
-    EXPECT_FLOAT_EQ(b.mDurability, 20);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mDurability"), 20);
     frames(30);  // the message has risen: Down repairs again
-    EXPECT_FALSE(b.mRepairing);
+    EXPECT_FALSE(flagOf(b, "mRepairing"));
     tap(key::kDpadDown);
     EXPECT_EQ(b.gold(), 350);
 }
 
 TEST_F(BattleKeysTest, RepairWithoutEnoughGoldShowsTheTipAndAllowsAnotherTry) {
     GameScene& b = startPastCover();
-    b.mWallet = Wallet(100);
-    b.mDurability = 37.8f;
+    BattleRig::setGold(b, 100);
+    BattleRig::setDurability(b, 37.8f);
     tap(key::kDpadDown);
     EXPECT_EQ(labelText(b, "LackGoldLabel"), "不足310金币!");
-    EXPECT_FALSE(b.mRepairing);
+    EXPECT_FALSE(flagOf(b, "mRepairing"));
     EXPECT_EQ(b.gold(), 100);
-    EXPECT_FLOAT_EQ(b.mDurability, 37.8f);
+    EXPECT_FLOAT_EQ(valueOf<float>(b, "mDurability"), 37.8f);
 }
 
 TEST_F(BattleKeysTest, EnterAtWornOutDurabilityShowsTheRepairTipInsteadOfFiring) {
     GameScene& b = startPastCover();
-    b.mDurability = 0.4f;
+    BattleRig::setDurability(b, 0.4f);
     tap(key::kEnter);
     tap(key::kEnter);
-    EXPECT_TRUE(b.mCannonReady);
+    EXPECT_TRUE(flagOf(b, "mCannonReady"));
     EXPECT_EQ(countChildren("RepairTip"), 2);  // one more picture per Enter
     auto* tip = b.getChild<engine::Sprite>("RepairTip");
     ASSERT_NE(tip, nullptr);
@@ -162,10 +160,10 @@ TEST_F(BattleKeysTest, EnterAtWornOutDurabilityShowsTheRepairTipInsteadOfFiring)
     frames(60);
     EXPECT_EQ(countChildren("RepairTip"), 0);
 
-    b.mDurability = 0.41f;
+    BattleRig::setDurability(b, 0.41f);
     tap(key::kEnter);
-    EXPECT_FALSE(b.mCannonReady);
-    EXPECT_NEAR(b.mDurability, 0.01f, 1e-6);
+    EXPECT_FALSE(flagOf(b, "mCannonReady"));
+    EXPECT_NEAR(valueOf<float>(b, "mDurability"), 0.01f, 1e-6);
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST_F(HubTest, ArrivingFromABattleShowsTheGoldTheBattleStoredOnItsWayOut) {
     battle = GameScene::createScene();
     engine::director().runWithScene(battle);
     runUntil(5.6);
-    battle->mWallet = Wallet(1234);
+    battle_test::BattleRig::setGold(*battle, 1234);
     tapSettled(key::kBack);
     tap(key::kEnter);  // the exit box's exit button
     frames(1);

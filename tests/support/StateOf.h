@@ -16,9 +16,15 @@ inline nlohmann::json stateOf(const engine::Node& screen) {
     return out;
 }
 
-// One flag of that state; the test fails on a key the dump does not write.
+// One value of that state as the type the screen holds it in; the test fails on a key the
+// dump does not write.
+template <class T>
+T valueOf(const engine::Node& screen, const char* key) {
+    return stateOf(screen).at(key).get<T>();
+}
+
 inline bool flagOf(const engine::Node& screen, const char* key) {
-    return stateOf(screen).at(key).get<bool>();
+    return valueOf<bool>(screen, key);
 }
 
 }  // namespace testing_support
