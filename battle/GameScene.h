@@ -219,6 +219,10 @@ class GameScene : public engine::Scene, public LoadingHost, public panels::Panel
     };
     Hud hud() const;
 
+  private:
+    // Tests and the battle bench set up states that take minutes of play through this door.
+    friend struct battle_test::BattleRig;
+
     // --- state (names as the rules give them) ---
     engine::Size mVisibleSize;
     engine::Vec2 mOrigin;
@@ -262,10 +266,6 @@ class GameScene : public engine::Scene, public LoadingHost, public panels::Panel
     battle::Mode mMode = battle::Mode::running();
     // The panel of mMode, made by its opening and dropped once it has slid out.
     panels::PanelSlots mPanels;
-
-  private:
-    // Tests set up states that take minutes of play through this one door.
-    friend struct battle_test::BattleRig;
 
     void openPanel(panels::PanelId id);
     void closePanel(panels::PanelId id);
