@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "battle/GameScene.h"
 #include "battle/ShopItems.h"
+#include "common/ExitBox.h"
 #include "common/KeyRouting.h"
 #include "common/SaveKeys.h"
 #include "common/Screens.h"
@@ -76,7 +77,7 @@ void GameScene::clickEnter() {
         return;
     }
     if (mMode.is(Kind::ExitBox)) {
-        if (mExitCursor == 1) {
+        if (mExitCursor == box::ExitBox::kExit) {
             leaveForHub();  // the scene-exit save stores gold, mission and durability
         } else {
             hideExitBox();
