@@ -176,6 +176,10 @@ void StartScene::update(float) {
     }
 }
 
+StartScene::Hud StartScene::hud() const {
+    return {mOverlay.get(), mBricksNode.get(), mGoldPlate.get(), mGoldLabel.get()};
+}
+
 void StartScene::dumpState(engine::StateWriter& out) const {
     const Mode mode = mState.mode;
     out.put("mWeaponPanelOpen", isPanelOpen(panels::PanelId::MainWeapon));

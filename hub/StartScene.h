@@ -79,6 +79,16 @@ class StartScene : public engine::Scene, public LoadingHost {
     void loadFinish() override;
     void getLocalTime();
 
+    // The dim layer, the drifting figure and the gold counter, for the layout and for what
+    // they show; they have no names to be found by.
+    struct Hud {
+        const engine::Sprite* overlay;
+        const engine::EditorNode* bricks;
+        const engine::Sprite* goldPlate;
+        const engine::Label* goldLabel;
+    };
+    Hud hud() const;
+
     // --- state (names as the rules give them) ---
     bool mClickState = true;
     engine::Size mVisibleSize;

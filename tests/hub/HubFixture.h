@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,12 @@ namespace key = engine::key;
 // A local calendar time, as the player's device would read it.
 inline engine::LocalSeconds localTime(int year, int month, int day, int hour = 10, int minute = 0) {
     return engine::secondsFromCivil({year, month, day, hour, minute, 0});
+}
+
+// One of the hub's three panels, found by the name the hub adds it under.
+template <class P>
+P* panelOf(const StartScene& h, const char* name) {
+    return h.getChild<P>(name);
 }
 
 // The hub on the virtual clock with the real resources, a fresh store, a seeded random
@@ -63,6 +70,17 @@ class HubTest : public battle_test::BattleTest {
     // One of the hub's flags, as its dump writes it.
     static bool flag(const StartScene& h, const char* key) {
         return testing_support::flagOf(h, key);
+    }
+    // One of the hub's numbers or lists, as its dump writes it.
+    template <class T>
+    static T value(const StartScene& h, const char* key) {
+        return testing_support::valueOf<T>(h, key);
+    }
+    static int number(const StartScene& h, const char* key) { return value<int>(h, key); }
+    static int caseIndex(const StartScene& h) { return number(h, "mCaseIndex"); }
+    static int exitCursor(const StartScene& h) { return number(h, "mExitCursor"); }
+    static std::array<bool, save::kHeroCount> heroState(const StartScene& h) {
+        return value<std::array<bool, save::kHeroCount>>(h, "mHeroState");
     }
     // Presses and releases a key, then runs the frame that delivers both.
     void tap(int code) {

@@ -70,7 +70,7 @@ TEST_F(HubTest, ASecondArrivalOnTheSameDayGivesNothingButLogsTheDayAgain) {
     StartScene& second = startPastCover();
     EXPECT_EQ(save::gold(0), 3100);
     frames(1);
-    EXPECT_EQ(second.mGoldLabel->getString(), "3100");
+    EXPECT_EQ(second.hud().goldLabel->getString(), "3100");
     EXPECT_EQ(dayLines(logLines, 14), 2);
 }
 
@@ -92,16 +92,16 @@ TEST_F(HubTest, OwnedHeroesAreReadOnArrival) {
     own({1, 4});
     hub = StartScene::createScene();
     StartScene& first = *hub;
-    EXPECT_EQ(first.mHeroState, (std::array<bool, 6>{false, false, false, false, false, false}))
+    EXPECT_EQ(heroState(first), (std::array<bool, 6>{false, false, false, false, false, false}))
         << "read when the hub enters the stage, not when it is built";
     engine::director().runWithScene(hub);
-    EXPECT_EQ(first.mHeroState, (std::array<bool, 6>{false, true, false, false, true, false}));
+    EXPECT_EQ(heroState(first), (std::array<bool, 6>{false, true, false, false, true, false}));
     own({5});
     frames(10);
-    EXPECT_FALSE(first.mHeroState[5]);
+    EXPECT_FALSE(heroState(first)[5]);
     StartScene& second = startHub();
     frames(1);
-    EXPECT_EQ(second.mHeroState, (std::array<bool, 6>{false, true, false, false, true, true}));
+    EXPECT_EQ(heroState(second), (std::array<bool, 6>{false, true, false, false, true, true}));
 }
 
 }  // namespace

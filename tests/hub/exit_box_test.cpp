@@ -56,9 +56,9 @@ TEST_F(HubTest, TheBoxShowsTheOnlyMissingHeroWithTheExitButtonSelected) {
     StartScene& h = startPastCover();
     tapSettled(key::kBack);
     ASSERT_TRUE(flag(h, "mExitBoxShown"));
-    EXPECT_EQ(h.mExitHeroList, std::vector<int>{2});
+    EXPECT_EQ(value<std::vector<int>>(h, "mExitHeroList"), std::vector<int>{2});
     EXPECT_EQ(picture("ExitBox"), "exitbox_2.png");
-    EXPECT_EQ(h.mExitCursor, 1);
+    EXPECT_EQ(exitCursor(h), 1);
     struct Place {
         const char* name;
         float x, y;
@@ -83,16 +83,16 @@ TEST_F(HubTest, TheBoxShowsTheOnlyMissingHeroWithTheExitButtonSelected) {
 
     // The box owns the arrows: the hub's selection stays.
     tapSettled(key::kDpadLeft);
-    EXPECT_EQ(h.mExitCursor, 0);
+    EXPECT_EQ(exitCursor(h), 0);
     EXPECT_FLOAT_EQ(h.getChildByName("ExitCase")->getPositionX(), 595);
     EXPECT_FLOAT_EQ(h.getChildByName("ExitCase")->getPositionY(), 230);
     tapSettled(key::kRightArrow);
-    EXPECT_EQ(h.mExitCursor, 1);
+    EXPECT_EQ(exitCursor(h), 1);
     EXPECT_FLOAT_EQ(h.getChildByName("ExitCase")->getPositionX(), 755);
     tapSettled(key::kDpadLeft);
     tapSettled(key::kDpadLeft);
-    EXPECT_EQ(h.mExitCursor, 1);
-    EXPECT_EQ(h.mCaseIndex, 0);
+    EXPECT_EQ(exitCursor(h), 1);
+    EXPECT_EQ(caseIndex(h), 0);
     expectNoStrayCopies(h);
 }
 
@@ -103,7 +103,7 @@ TEST_F(HubTest, ThePictureIsDrawnAmongTheMissingHeroesWithEqualChance) {
     for (int i = 0; i < 80; ++i) {
         tapSettled(key::kBack);
         ASSERT_TRUE(flag(h, "mExitBoxShown"));
-        EXPECT_EQ(h.mExitHeroList, (std::vector<int>{3, 5}));
+        EXPECT_EQ(value<std::vector<int>>(h, "mExitHeroList"), (std::vector<int>{3, 5}));
         ++seen[picture("ExitBox")];
         tapSettled(key::kBack);
         ASSERT_FALSE(flag(h, "mExitBoxShown"));
@@ -118,11 +118,11 @@ TEST_F(HubTest, OnlyTheSelectedButtonAndTheFrameBlink) {
     settle();
     // The counter kept counting while the box was closed: the first step comes in the very
     // frame that opens the box.
-    int blink = h.mExitBlink;
+    int blink = number(h, "mExitBlink");
     tap(key::kBack);
     ASSERT_TRUE(flag(h, "mExitBoxShown"));
-    EXPECT_NE(h.mExitBlink, blink);
-    EXPECT_EQ(h.mExitBlinkCounter, 0);
+    EXPECT_NE(number(h, "mExitBlink"), blink);
+    EXPECT_EQ(number(h, "mExitBlinkCounter"), 0);
     settle();
     struct Look {
         int cursor;
@@ -131,20 +131,20 @@ TEST_F(HubTest, OnlyTheSelectedButtonAndTheFrameBlink) {
     };
     for (const Look& look : {Look{1, "exitbtn_3.png", "gotobuybtn.png"},
                              Look{0, "exitbtn_2.png", "gotobuybtn_1.png"}}) {
-        if (h.mExitCursor != look.cursor) {
+        if (exitCursor(h) != look.cursor) {
             tap(key::kDpadRight);
         }
-        ASSERT_EQ(h.mExitCursor, look.cursor);
+        ASSERT_EQ(exitCursor(h), look.cursor);
         std::vector<int> steps;
-        int last = h.mExitBlink;
+        int last = number(h, "mExitBlink");
         for (int i = 0; i < 50; ++i) {
             frames(1);
-            bool on = h.mExitBlink == 1;
+            bool on = number(h, "mExitBlink") == 1;
             EXPECT_EQ(picture("ExitCase"), on ? "exitcase_1.png" : "exitcase.png");
             EXPECT_EQ(picture("ExitBtn"), on ? look.exitOn : "exitbtn_2.png");
             EXPECT_EQ(picture("GoToBuyBtn"), on ? look.buyOn : "gotobuybtn.png");
-            if (h.mExitBlink != last) {
-                last = h.mExitBlink;
+            if (number(h, "mExitBlink") != last) {
+                last = number(h, "mExitBlink");
                 steps.push_back(i);
             }
         }
@@ -159,33 +159,33 @@ TEST_F(HubTest, UpAndDownInTheBoxDoNothingButTakeTheLatch) {
     StartScene& h = startPastCover();
     tapSettled(key::kBack);
     tap(key::kDpadUp);
-    EXPECT_FALSE(h.mClickState);
+    EXPECT_FALSE(flag(h, "mClickState"));
     tap(key::kDpadLeft);  // dropped by the latch
-    EXPECT_EQ(h.mExitCursor, 1);
+    EXPECT_EQ(exitCursor(h), 1);
     settle();
     tap(key::kDownArrow);
     settle();
     EXPECT_TRUE(flag(h, "mExitBoxShown"));
-    EXPECT_EQ(h.mCaseIndex, 0);
-    EXPECT_EQ(h.mExitCursor, 1);
+    EXPECT_EQ(caseIndex(h), 0);
+    EXPECT_EQ(exitCursor(h), 1);
     tap(key::kDpadLeft);
-    EXPECT_EQ(h.mExitCursor, 0);
+    EXPECT_EQ(exitCursor(h), 0);
 }
 
 TEST_F(HubTest, BackClosesTheBoxAndTheNextBackBuildsItAnew) {
     StartScene& h = startPastCover();
     tapSettled(key::kBack);
     tapSettled(key::kDpadLeft);
-    ASSERT_EQ(h.mExitCursor, 0);
+    ASSERT_EQ(exitCursor(h), 0);
     tapSettled(key::kBack);
     EXPECT_FALSE(flag(h, "mExitBoxShown"));
-    EXPECT_EQ(h.mExitCursor, 1);
+    EXPECT_EQ(exitCursor(h), 1);
     for (const char* name : kBoxNodes) {
         EXPECT_EQ(h.getChildByName(name), nullptr) << name;
     }
     tapSettled(key::kBack);
     ASSERT_TRUE(flag(h, "mExitBoxShown"));
-    EXPECT_EQ(h.mExitCursor, 1);
+    EXPECT_EQ(exitCursor(h), 1);
     EXPECT_FLOAT_EQ(h.getChildByName("ExitCase")->getPositionX(), 755);
     expectNoStrayCopies(h);
 }
@@ -204,13 +204,13 @@ TEST_F(HubTest, AHeroGainedDuringTheVisitIsStillOfferedUntilTheNextArrival) {
     own({0, 1, 3, 4});
     StartScene& h = startPastCover();
     tapSettled(key::kBack);
-    ASSERT_EQ(h.mExitHeroList, (std::vector<int>{2, 5}));
+    ASSERT_EQ(value<std::vector<int>>(h, "mExitHeroList"), (std::vector<int>{2, 5}));
     tapSettled(key::kBack);
     save::setHeroOwned(2, true);
     tapSettled(key::kBack);
     EXPECT_TRUE(flag(h, "mExitBoxShown"));  // not the title: the flags are the arrival's
-    EXPECT_EQ(h.mExitHeroList, (std::vector<int>{2, 5}));
-    EXPECT_FALSE(h.mHeroState[2]);
+    EXPECT_EQ(value<std::vector<int>>(h, "mExitHeroList"), (std::vector<int>{2, 5}));
+    EXPECT_FALSE(heroState(h)[2]);
 }
 
 }  // namespace

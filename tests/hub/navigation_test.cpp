@@ -96,7 +96,7 @@ TEST_F(HubTest, ChildrenFollowTheLayoutInTheirAddingOrder) {
     auto* cover = h.getChildByName("LoadLayer");
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->getLocalZOrder(), 20);
-    const engine::Label& gold = *h.mGoldLabel;
+    const engine::Label& gold = *h.hud().goldLabel;
     EXPECT_EQ(gold.getFontName(), "Arial");
     EXPECT_FLOAT_EQ(gold.getFontSize(), 30);  // larger than the layout's 20, to read from the sofa
     EXPECT_EQ(gold.getTextColor().r, 255);
@@ -110,13 +110,13 @@ TEST_F(HubTest, CoverShowsTheOldGoldAndDropsKeysThenTheGameCaseIsSelected) {
     StartScene& h = startHub();
     frames(1);
     EXPECT_TRUE(flag(h, "mLoading"));
-    EXPECT_EQ(h.mGoldLabel->getString(), "200");  // fresh installation, before the gift shows
+    EXPECT_EQ(h.hud().goldLabel->getString(), "200");  // fresh installation, before the gift shows
     runUntil(1.0);
     tap(key::kDpadLeft);
     tap(key::kBack);
     runUntil(1.9);
-    EXPECT_EQ(h.mGoldLabel->getString(), "200");
-    EXPECT_FLOAT_EQ(h.mBricksNode->getPositionX(), -440);  // the update does nothing yet
+    EXPECT_EQ(h.hud().goldLabel->getString(), "200");
+    EXPECT_FLOAT_EQ(h.hud().bricks->getPositionX(), -440);  // the update does nothing yet
     // The cover ends at 2 s; the first frame after it shows the hub as built.
     while (flag(h, "mLoading") && now() < 3) {
         frames(1);
@@ -124,8 +124,8 @@ TEST_F(HubTest, CoverShowsTheOldGoldAndDropsKeysThenTheGameCaseIsSelected) {
     ASSERT_FALSE(flag(h, "mLoading"));
     EXPECT_EQ(h.getChildByName("LoadLayer"), nullptr);
     frames(1);
-    EXPECT_EQ(h.mGoldLabel->getString(), "3000");
-    EXPECT_EQ(h.mCaseIndex, 0);
+    EXPECT_EQ(h.hud().goldLabel->getString(), "3000");
+    EXPECT_EQ(caseIndex(h), 0);
     EXPECT_FALSE(flag(h, "mExitBoxShown"));
     EXPECT_EQ(picture("GameTip"), "startscene/gametip_2.png");
     expectSelected(h, 0);
@@ -137,9 +137,9 @@ TEST_F(HubTest, CoverShowsTheOldGoldAndDropsKeysThenTheGameCaseIsSelected) {
         EXPECT_FALSE(doorTimeline(h, tag)->isPlaying()) << tag;
     }
     // The latch was never taken: the first key after the cover acts at once.
-    EXPECT_TRUE(h.mClickState);
+    EXPECT_TRUE(flag(h, "mClickState"));
     tap(key::kDpadLeft);
-    EXPECT_EQ(h.mCaseIndex, 2);
+    EXPECT_EQ(caseIndex(h), 2);
 }
 
 TEST_F(HubTest, ArrowsMoveTheSelectionAlongTheCaseRoutes) {
@@ -163,7 +163,7 @@ TEST_F(HubTest, ArrowsMoveTheSelectionAlongTheCaseRoutes) {
             StartScene& h = startPastCover();  // a new arrival starts on the game case
             for (const Step& s : walk) {
                 tapSettled(codes[s.direction]);
-                EXPECT_EQ(h.mCaseIndex, s.expected) << codes[s.direction];
+                EXPECT_EQ(caseIndex(h), s.expected) << codes[s.direction];
                 expectSelected(h, s.expected);
             }
         }
@@ -193,25 +193,26 @@ TEST_F(HubTest, TheSelectedCaseOpensItsDoorAndOnlyTheGameDoorLoops) {
 
 TEST_F(HubTest, TheRiderDriftsLeftAndWrapsBelowMinus700) {
     StartScene& h = startPastCover();
-    float x = h.mBricksNode->getPositionX();
+    float x = h.hud().bricks->getPositionX();
     EXPECT_FLOAT_EQ(x, -440);  // the update has not run yet
     frames(10);
-    EXPECT_FLOAT_EQ(h.mBricksNode->getPositionX(), x - 10);
-    h.mBricksNode->setPositionX(-700);
+    EXPECT_FLOAT_EQ(h.hud().bricks->getPositionX(), x - 10);
+    frames(250);  // one unit a frame, all the way to the wrap
+    EXPECT_FLOAT_EQ(h.hud().bricks->getPositionX(), -700);
     frames(1);
-    EXPECT_FLOAT_EQ(h.mBricksNode->getPositionX(), -701);
+    EXPECT_FLOAT_EQ(h.hud().bricks->getPositionX(), -701);
     frames(1);
-    EXPECT_FLOAT_EQ(h.mBricksNode->getPositionX(), 700);
+    EXPECT_FLOAT_EQ(h.hud().bricks->getPositionX(), 700);
     frames(1);
-    EXPECT_FLOAT_EQ(h.mBricksNode->getPositionX(), 699);
-    EXPECT_FLOAT_EQ(h.mBricksNode->getPositionY(), 360);
+    EXPECT_FLOAT_EQ(h.hud().bricks->getPositionX(), 699);
+    EXPECT_FLOAT_EQ(h.hud().bricks->getPositionY(), 360);
 }
 
 TEST_F(HubTest, GoldCounterFollowsTheStoreEveryFrame) {
     StartScene& h = startPastCover();
     save::setGold(1234);
     frames(1);
-    EXPECT_EQ(h.mGoldLabel->getString(), "1234");
+    EXPECT_EQ(h.hud().goldLabel->getString(), "1234");
 }
 
 // The battle stores its gold when it leaves the stage, after the hub was built: the counter
@@ -229,45 +230,45 @@ TEST_F(HubTest, ArrivingFromABattleShowsTheGoldTheBattleStoredOnItsWayOut) {
     frames(1);
     auto* h = dynamic_cast<StartScene*>(engine::director().getRunningScene());
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(h->mGoldLabel->getString(), "500");  // read when it was built
+    EXPECT_EQ(h->hud().goldLabel->getString(), "500");  // read when it was built
     EXPECT_EQ(save::gold(0), 1234);
     runUntil(now() + 2.1);
     ASSERT_FALSE(flag(*h, "mLoading"));
-    EXPECT_EQ(h->mGoldLabel->getString(), "1234");
+    EXPECT_EQ(h->hud().goldLabel->getString(), "1234");
 }
 
 TEST_F(HubTest, KeyLatchDropsASecondKeyForAQuarterSecond) {
     StartScene& h = startPastCover();
     double first = now();
     tap(key::kDpadLeft);  // hero
-    EXPECT_FALSE(h.mClickState);
+    EXPECT_FALSE(flag(h, "mClickState"));
     runUntil(first + 0.1);
     tap(key::kDpadLeft);  // dropped
-    EXPECT_EQ(h.mCaseIndex, 2);
+    EXPECT_EQ(caseIndex(h), 2);
     runUntil(first + 0.3);
-    EXPECT_TRUE(h.mClickState);
+    EXPECT_TRUE(flag(h, "mClickState"));
     tap(key::kDpadLeft);
-    EXPECT_EQ(h.mCaseIndex, 3);
+    EXPECT_EQ(caseIndex(h), 3);
     // Held keys act once, on release.
     engine::director().queueKey(key::kDpadLeft, true);
     settle();
-    EXPECT_EQ(h.mCaseIndex, 3);
+    EXPECT_EQ(caseIndex(h), 3);
     engine::director().queueKey(key::kDpadLeft, false);
     frames(1);
-    EXPECT_EQ(h.mCaseIndex, 1);
+    EXPECT_EQ(caseIndex(h), 1);
 }
 
 TEST_F(HubTest, KeysTheHubDoesNotKnowNeitherActNorTakeTheLatch) {
     StartScene& h = startPastCover();
     for (int code : {key::kDigit1, key::kMenu, key::kPlay, key::kReturn}) {
         tap(code);
-        EXPECT_TRUE(h.mClickState) << code;
+        EXPECT_TRUE(flag(h, "mClickState")) << code;
     }
-    EXPECT_EQ(h.mCaseIndex, 0);
+    EXPECT_EQ(caseIndex(h), 0);
     EXPECT_FALSE(flag(h, "mExitBoxShown"));
     EXPECT_EQ(runningClass(), "StartScene");
     tap(key::kDpadUp);
-    EXPECT_EQ(h.mCaseIndex, 1);
+    EXPECT_EQ(caseIndex(h), 1);
 }
 
 TEST_F(HubTest, EnterOnTheGameCaseStartsABattleThroughOneSecondOfSplitColumns) {
@@ -275,7 +276,7 @@ TEST_F(HubTest, EnterOnTheGameCaseStartsABattleThroughOneSecondOfSplitColumns) {
     std::weak_ptr<StartScene> weak = hub;
     tap(key::kEnter);
     EXPECT_TRUE(flag(h, "mLayerMoving"));
-    EXPECT_FALSE(h.mOverlay->isVisible());
+    EXPECT_FALSE(h.hud().overlay->isVisible());
     frames(1);
     auto* t = engine::director().getTransition();
     ASSERT_NE(t, nullptr);
@@ -287,7 +288,7 @@ TEST_F(HubTest, EnterOnTheGameCaseStartsABattleThroughOneSecondOfSplitColumns) {
     tap(key::kBack);
     tap(key::kDpadLeft);
     EXPECT_FALSE(flag(h, "mExitBoxShown"));
-    EXPECT_EQ(h.mCaseIndex, 0);
+    EXPECT_EQ(caseIndex(h), 0);
     hub.reset();
     runUntil(now() + 1.0);
     EXPECT_EQ(engine::director().getTransition(), nullptr);

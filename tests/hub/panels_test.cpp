@@ -28,23 +28,27 @@ std::vector<PanelCase> panelCases() {
          {key::kDpadUp},
          {-1280, 0},
          "mWeaponPanelOpen",
-         [](StartScene& h) -> engine::Node* { return h.mMainWeaponLayer.get(); },
+         [](StartScene& h) -> engine::Node* {
+             return panelOf<MainWeaponLayer>(h, "MainWeaponLayer");
+         },
          [] { save::setPartsLevel(2, 7); },
-         [](StartScene& h) { return h.mMainWeaponLayer->mPartsLevel[2] == 7; }},
+         [](StartScene& h) {
+             return panelOf<MainWeaponLayer>(h, "MainWeaponLayer")->mPartsLevel[2] == 7;
+         }},
         {"HeroLayer",
          {key::kDpadLeft},
          {0, 720},
          "mHeroPanelOpen",
-         [](StartScene& h) -> engine::Node* { return h.mHeroLayer.get(); },
+         [](StartScene& h) -> engine::Node* { return panelOf<HeroLayer>(h, "HeroLayer"); },
          [] { save::setHeroOwned(3, true); },
-         [](StartScene& h) { return h.mHeroLayer->mHeroState[3]; }},
+         [](StartScene& h) { return panelOf<HeroLayer>(h, "HeroLayer")->mHeroState[3]; }},
         {"SkinLayer",
          {key::kDpadRight},
          {1280, 0},
          "mSkinPanelOpen",
-         [](StartScene& h) -> engine::Node* { return h.mSkinLayer.get(); },
+         [](StartScene& h) -> engine::Node* { return panelOf<SkinLayer>(h, "SkinLayer"); },
          [] { save::setSkinOwned(1, 2, true); },
-         [](StartScene& h) { return h.mSkinLayer->mSkinOwned[1][2]; }},
+         [](StartScene& h) { return panelOf<SkinLayer>(h, "SkinLayer")->mSkinOwned[1][2]; }},
     };
 }
 
@@ -69,7 +73,7 @@ TEST_F(HubTest, ThePanelsWaitOffScreenAboveTheDimLayerAndBelowTheCover) {
         EXPECT_EQ(panel->getLocalZOrder(), 10);
         expectAt(panel, p.closed);
     }
-    EXPECT_FALSE(h.mHeroLayer->hasHost());
+    EXPECT_FALSE(panelOf<HeroLayer>(h, "HeroLayer")->hasHost());
 }
 
 TEST_F(HubTest, EnterSlidesThePanelInAndBackSlidesItOut) {
@@ -87,7 +91,7 @@ TEST_F(HubTest, EnterSlidesThePanelInAndBackSlidesItOut) {
         double opened = now();
         tap(key::kEnter);
         EXPECT_TRUE(flag(h, "mLayerMoving"));
-        EXPECT_TRUE(h.mOverlay->isVisible());  // at once
+        EXPECT_TRUE(h.hud().overlay->isVisible());  // at once
         runUntil(opened + 0.9);
         EXPECT_FALSE(flag(h, p.open));
         EXPECT_NE(panel->getPosition(), p.closed);
@@ -108,22 +112,22 @@ TEST_F(HubTest, EnterSlidesThePanelInAndBackSlidesItOut) {
         EXPECT_TRUE(flag(h, p.open));
         runUntil(opened + 1.55);
         EXPECT_FALSE(flag(h, "mLayerMoving"));
-        int hubCase = h.mCaseIndex;
+        int hubCase = caseIndex(h);
 
         double closed = now();
         tap(key::kBack);
         EXPECT_FALSE(flag(h, p.open));
         EXPECT_TRUE(flag(h, "mLayerMoving"));
-        EXPECT_FALSE(h.mOverlay->isVisible());  // at once
+        EXPECT_FALSE(h.hud().overlay->isVisible());  // at once
         runUntil(closed + 1.05);
         expectAt(panel, p.closed);
         runUntil(closed + 1.2);
         tap(key::kDpadUp);  // dropped
-        EXPECT_EQ(h.mCaseIndex, hubCase);
+        EXPECT_EQ(caseIndex(h), hubCase);
         runUntil(closed + 1.3);
         EXPECT_FALSE(flag(h, "mLayerMoving"));
         tap(key::kDpadDown);
-        EXPECT_NE(h.mCaseIndex, hubCase);
+        EXPECT_NE(caseIndex(h), hubCase);
         EXPECT_FALSE(flag(h, "mExitBoxShown"));
     }
 }
@@ -134,15 +138,15 @@ TEST_F(HubTest, AnOpenPanelTakesTheArrowsAndEnterInsteadOfTheHub) {
     tap(key::kEnter);
     runUntil(now() + 1.6);
     ASSERT_TRUE(flag(h, "mWeaponPanelOpen"));
-    MainWeaponLayer& panel = *h.mMainWeaponLayer;
+    MainWeaponLayer& panel = *panelOf<MainWeaponLayer>(h, "MainWeaponLayer");
     int before = panel.mCaseIndex;
     tapSettled(key::kDpadRight);
     EXPECT_NE(panel.mCaseIndex, before);
-    EXPECT_EQ(h.mCaseIndex, 1);
+    EXPECT_EQ(caseIndex(h), 1);
     tapSettled(key::kDpadLeft);
     tapSettled(key::kDpadDown);
     tapSettled(key::kDpadUp);
-    EXPECT_EQ(h.mCaseIndex, 1);
+    EXPECT_EQ(caseIndex(h), 1);
     tapSettled(key::kEnter);
     EXPECT_TRUE(flag(h, "mWeaponPanelOpen"));
     EXPECT_EQ(runningClass(), "StartScene");  // not a battle, not a second slide
@@ -157,9 +161,9 @@ TEST_F(HubTest, BackClosesAPanelsOwnBoxBeforeThePanel) {
     };
     const std::vector<BoxCase> cases = {
         {key::kDpadLeft, "mHeroPanelOpen",
-         [](StartScene& h) { return h.mHeroLayer->mBuyBoxShown; }},
+         [](StartScene& h) { return panelOf<HeroLayer>(h, "HeroLayer")->mBuyBoxShown; }},
         {key::kDpadRight, "mSkinPanelOpen",
-         [](StartScene& h) { return h.mSkinLayer->mBuyBoxShown; }},
+         [](StartScene& h) { return panelOf<SkinLayer>(h, "SkinLayer")->mBuyBoxShown; }},
     };
     for (const BoxCase& c : cases) {
         engine::installSettings(engine::makeMemoryStore());
@@ -174,7 +178,7 @@ TEST_F(HubTest, BackClosesAPanelsOwnBoxBeforeThePanel) {
         EXPECT_FALSE(c.boxShown(h));
         EXPECT_TRUE(flag(h, c.open));
         EXPECT_FALSE(flag(h, "mLayerMoving"));
-        EXPECT_TRUE(h.mOverlay->isVisible());
+        EXPECT_TRUE(h.hud().overlay->isVisible());
         tap(key::kBack);
         EXPECT_FALSE(flag(h, c.open));
         EXPECT_TRUE(flag(h, "mLayerMoving"));
@@ -187,29 +191,29 @@ TEST_F(HubTest, TheGoToBuyButtonOpensTheHeroPanelAndRemovesTheBox) {
     StartScene& h = startPastCover();
     tapSettled(key::kBack);
     tapSettled(key::kDpadLeft);
-    ASSERT_EQ(h.mExitCursor, 0);
+    ASSERT_EQ(exitCursor(h), 0);
     double opened = now();
     tap(key::kEnter);
     EXPECT_FALSE(flag(h, "mExitBoxShown"));
-    EXPECT_EQ(h.mExitCursor, 1);
+    EXPECT_EQ(exitCursor(h), 1);
     for (const char* name : {"Translucent", "ExitBox", "GoToBuyBtn", "ExitBtn", "ExitCase"}) {
         EXPECT_EQ(h.getChildByName(name), nullptr) << name;
     }
     EXPECT_TRUE(flag(h, "mLayerMoving"));
-    EXPECT_TRUE(h.mOverlay->isVisible());
+    EXPECT_TRUE(h.hud().overlay->isVisible());
     runUntil(opened + 1.55);
     EXPECT_TRUE(flag(h, "mHeroPanelOpen"));
     EXPECT_FALSE(flag(h, "mLayerMoving"));
-    expectAt(h.mHeroLayer.get(), {0, 0});
-    expectAt(h.mMainWeaponLayer.get(), {-1280, 0});
-    expectAt(h.mSkinLayer.get(), {1280, 0});
-    EXPECT_EQ(h.mCaseIndex, 0);  // the hub's own selection did not move
+    expectAt(panelOf<HeroLayer>(h, "HeroLayer"), {0, 0});
+    expectAt(panelOf<MainWeaponLayer>(h, "MainWeaponLayer"), {-1280, 0});
+    expectAt(panelOf<SkinLayer>(h, "SkinLayer"), {1280, 0});
+    EXPECT_EQ(caseIndex(h), 0);  // the hub's own selection did not move
     tap(key::kBack);
     runUntil(now() + 1.3);
     EXPECT_FALSE(flag(h, "mHeroPanelOpen"));
     EXPECT_FALSE(flag(h, "mExitBoxShown"));
-    EXPECT_FALSE(h.mOverlay->isVisible());
-    expectAt(h.mHeroLayer.get(), {0, 720});
+    EXPECT_FALSE(h.hud().overlay->isVisible());
+    expectAt(panelOf<HeroLayer>(h, "HeroLayer"), {0, 720});
     EXPECT_EQ(runningClass(), "StartScene");
 }
 
@@ -218,7 +222,7 @@ TEST_F(HubTest, APanelKeepsItsStateBetweenOpenings) {
     tapSettled(key::kDpadLeft);
     tap(key::kEnter);
     runUntil(now() + 1.6);
-    HeroLayer* panel = h.mHeroLayer.get();
+    HeroLayer* panel = panelOf<HeroLayer>(h, "HeroLayer");
     int hero = panel->mSelectHero;
     tapSettled(key::kDpadRight);
     int moved = panel->mSelectHero;
@@ -228,7 +232,7 @@ TEST_F(HubTest, APanelKeepsItsStateBetweenOpenings) {
     tap(key::kEnter);
     runUntil(now() + 1.6);
     ASSERT_TRUE(flag(h, "mHeroPanelOpen"));
-    EXPECT_EQ(h.mHeroLayer.get(), panel);
+    EXPECT_EQ(panelOf<HeroLayer>(h, "HeroLayer"), panel);
     EXPECT_EQ(h.getChildByName("HeroLayer"), panel);
     EXPECT_EQ(panel->mSelectHero, moved);
 }

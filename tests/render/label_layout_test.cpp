@@ -427,14 +427,14 @@ TEST_F(ScreenTest, TheDriftingFigurePassesClearOfTheGoldCounter) {
     ASSERT_NE(hub, nullptr);
     engine::director().runWithScene(scene);
     runUntil(3);
-    Bounds counter = designBox(*hub->mGoldPlate);
-    Bounds number = designBox(*hub->mGoldLabel);
+    Bounds counter = designBox(*hub->hud().goldPlate);
+    Bounds number = designBox(*hub->hud().goldLabel);
     counter = {std::min(counter.x0, number.x0), std::min(counter.y0, number.y0),
                std::max(counter.x1, number.x1), std::max(counter.y1, number.y1)};
     // One whole pass: the figure moves one unit a frame over 1400 units.
     int checked = 0;
     for (int frame = 0; frame < 1420; frame += 4) {
-        std::vector<const engine::Node*> parts = {hub->mBricksNode.get()};
+        std::vector<const engine::Node*> parts = {hub->hud().bricks};
         while (!parts.empty()) {
             const engine::Node* n = parts.back();
             parts.pop_back();
