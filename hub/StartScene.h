@@ -89,6 +89,7 @@ class StartScene : public engine::Scene, public LoadingHost {
     };
     Hud hud() const;
 
+  private:
     // --- state (names as the rules give them) ---
     bool mClickState = true;
     engine::Size mVisibleSize;
@@ -122,7 +123,6 @@ class StartScene : public engine::Scene, public LoadingHost {
     // The same three by panel id, and their slides.
     panels::PanelSlots mSlots;
 
-  private:
     // What the hub is doing. One value, so that the cases, the exit box and a panel never
     // own the keys at once; the dump writes it out as mLoading, mLayerMoving, mExitBoxShown
     // and the three m...PanelOpen flags.
