@@ -18,9 +18,9 @@
 #include "engine/director/Director.h"
 #include "engine/font/FontBackend.h"
 #include "engine/font/sdl/SdlFont.h"
+#include "engine/platform/Backends.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GLRenderer.h"
-#include "engine/res/PictureWatch.h"
 #include "hosts/desktop/Window.h"
 #include "hosts/headless/Options.h"
 #include "hosts/headless/Session.h"
@@ -41,9 +41,11 @@ class RenderRun {
             return false;
         }
         // The desktop's pictures and text, without its music.
-        engine::setFontBackend(engine::SdlFont::create());
-        engine::setPlatform(std::make_unique<engine::SdlPlatform>());
-        engine::GLView::setFactory([this, width, height](const std::string& title) {
+        if (auto font = engine::SdlFont::create()) {
+            mBackends.font = std::move(font);
+        }
+        mBackends.platform = std::make_unique<engine::SdlPlatform>();
+        mBackends.views.set([this, width, height](const std::string& title) {
             desktop::Window::Config config;
             config.width = width;
             config.height = height;
@@ -80,43 +82,41 @@ class RenderRun {
             return false;
         }
         std::string error;
-        renderer = engine::gl::GLRenderer::create(gl, mWindow->isEs(), error);
-        if (!renderer) {
+        std::unique_ptr<engine::gl::GLRenderer> made =
+            engine::gl::GLRenderer::create(gl, mWindow->isEs(), error);
+        if (!made) {
             std::fprintf(stderr, "bench: %s\n", error.c_str());
             return false;
         }
-        engine::setPictureWatcher([this](const std::string& path, bool ahead) {
+        renderer = made.get();
+        mBackends.renderer = std::move(made);
+        mBackends.watchPictures([this](const std::string& path, bool ahead) {
             renderer->textures().prefetch(path, ahead);
         });
         return true;
     }
     ~RenderRun() {
-        engine::setPictureWatcher(nullptr);
         session.finish();
-        engine::director().setRenderer(nullptr);
-        renderer.reset();
-        if (mWindow) {
-            mWindow->close();
-        }
-        engine::director().setOpenGLView(nullptr);
-        engine::GLView::setFactory(nullptr);
-        engine::setPlatform(nullptr);
-        engine::setFontBackend(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(mDir, ignored);
     }
 
     // Collects and draws the director's frame.
     void draw() {
-        engine::director().setRenderer(renderer.get());
+        engine::director().setRenderer(renderer);
         engine::director().render();
         engine::director().setRenderer(nullptr);
     }
     desktop::Window& window() { return *mWindow; }
 
+  private:
+    // Before the session, so that the game has finished when they go.
+    engine::Backends mBackends;
+
+  public:
     host::Session session;
     engine::gl::Functions gl;
-    std::unique_ptr<engine::gl::GLRenderer> renderer;
+    engine::gl::GLRenderer* renderer = nullptr;  // held by the backends
 
   private:
     desktop::Window* mWindow = nullptr;

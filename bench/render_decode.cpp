@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Backends.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/PictureDecoder.h"
 
@@ -25,7 +26,8 @@ double nowMs() {
 }  // namespace
 
 int main() {
-    engine::setPlatform(std::make_unique<engine::SdlPlatform>());
+    engine::Backends backends;
+    backends.platform = std::make_unique<engine::SdlPlatform>();
     engine::gl::PictureDecoder decoder(1);  // for its allocation settings; it decodes nothing
     const char* pictures[] = {"startscene/db_sp.jpg", "gameloadscene/background-1.png",
                               "gameloadscene/shadow.png", "gameloadscene/transfiguration_1.png"};
@@ -48,6 +50,5 @@ int main() {
         std::printf("%-36s %4dx%-4d least %6.2f ms, median %6.2f ms\n", name, d.pixels.width,
                     d.pixels.height, ms.front(), ms[ms.size() / 2]);
     }
-    engine::setPlatform(nullptr);
     return status;
 }

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// Background music. Hosts plug a backend in; without one the null backend keeps track of
-// what would play, so headless runs take the same paths.
+// Background music. Hosts plug a backend into their engine::Backends; without one the null
+// backend keeps track of what would play, so headless runs take the same paths.
 class Audio {
   public:
     virtual ~Audio() = default;
@@ -20,8 +20,7 @@ class Audio {
     virtual bool isLooping() const = 0;
 };
 
+// The installed backends' music.
 Audio& audio();
-// An empty pointer brings back the null backend.
-void setAudio(std::unique_ptr<Audio> backend);
 
 }  // namespace engine

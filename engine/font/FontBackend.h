@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Measures and draws text in the platform's system fonts. Hosts plug a backend in; without
-// one the null backend's fixed metrics apply and nothing is drawn.
+// Measures and draws text in the platform's system fonts. Hosts plug a backend into their
+// engine::Backends; without one the null backend's fixed metrics apply and nothing is drawn.
 class FontBackend {
   public:
     virtual ~FontBackend() = default;
@@ -28,8 +28,7 @@ class FontBackend {
     }
 };
 
+// The installed backends' fonts.
 FontBackend& fontBackend();
-// An empty pointer brings back the null backend.
-void setFontBackend(std::unique_ptr<FontBackend> backend);
 
 }  // namespace engine

@@ -5,20 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/Backends.h"
+
 namespace engine {
-namespace {
-std::unique_ptr<Platform>& slot() {
-    static std::unique_ptr<Platform> p = std::make_unique<FilePlatform>();
-    return p;
-}
-}  // namespace
 
 Platform& platform() {
-    return *slot();
-}
-
-void setPlatform(std::unique_ptr<Platform> platform) {
-    slot() = platform ? std::move(platform) : std::make_unique<FilePlatform>();
+    return *backends().platform;
 }
 
 void markOpaque(Bitmap& bitmap) {

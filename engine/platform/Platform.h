@@ -12,8 +12,9 @@ namespace engine {
 
 // What the engine needs from the system it runs on: the bytes of its resources and pictures
 // decoded. Each host installs its own (a desktop with SDL, an Android box with its asset
-// manager); without one, resources are plain files and nothing is decoded, which is all a
-// headless run needs. Text is engine::FontBackend's, the music engine::Audio's.
+// manager) in its engine::Backends; without one, resources are plain files and nothing is
+// decoded, which is all a headless run needs. Text is engine::FontBackend's, the music
+// engine::Audio's.
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -37,9 +38,8 @@ class FilePlatform : public Platform {
     bool decodePicture(std::string_view bytes, Bitmap& out, std::string& error) override;
 };
 
+// The installed backends' platform.
 Platform& platform();
-// An empty pointer brings back the file platform.
-void setPlatform(std::unique_ptr<Platform> platform);
 
 // Reads the picture resource at a resolved path and decodes it.
 bool decodePictureResource(const std::string& path, Bitmap& out, std::string& error);

@@ -3,10 +3,11 @@
 
 #include <vector>
 
+#include "engine/platform/Backends.h"
+
 namespace engine {
 namespace {
 struct Watch {
-    PictureWatcher watcher;
     std::vector<std::string> resolved;  // in order, for a watcher set later
     int ahead = 0;                      // NamingAhead scopes open
 };
@@ -14,24 +15,23 @@ Watch& watch() {
     static Watch w;
     return w;
 }
+
+void tell(const std::string& path) {
+    if (const PictureWatcher& watcher = backends().pictureWatcher()) {
+        watcher(path, watch().ahead > 0);
+    }
+}
 }  // namespace
 
-void setPictureWatcher(PictureWatcher watcher) {
-    Watch& w = watch();
-    w.watcher = std::move(watcher);
-    if (w.watcher) {
-        for (const auto& path : w.resolved) {
-            w.watcher(path, false);
-        }
+void tellResolvedPictures(const PictureWatcher& watcher) {
+    for (const auto& path : watch().resolved) {
+        watcher(path, false);
     }
 }
 
 void pictureResolved(const std::string& path) {
-    Watch& w = watch();
-    w.resolved.push_back(path);
-    if (w.watcher) {
-        w.watcher(path, w.ahead > 0);
-    }
+    watch().resolved.push_back(path);
+    tell(path);
 }
 
 void forgetResolvedPictures() {
@@ -39,10 +39,7 @@ void forgetResolvedPictures() {
 }
 
 void pictureNamed(const std::string& path) {
-    Watch& w = watch();
-    if (w.watcher) {
-        w.watcher(path, w.ahead > 0);
-    }
+    tell(path);
 }
 
 NamingAhead::NamingAhead() {

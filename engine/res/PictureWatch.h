@@ -11,8 +11,10 @@ namespace engine {
 // for the one that follows it (see NamingAhead).
 using PictureWatcher = std::function<void(const std::string& path, bool ahead)>;
 
-// The watcher is told at once of every picture resolved before it was set. Null stops it.
-void setPictureWatcher(PictureWatcher watcher);
+// The watcher told is the installed backends' (engine::Backends::watchPictures).
+
+// Tells a watcher of every picture resolved so far, in order, as not named ahead.
+void tellResolvedPictures(const PictureWatcher& watcher);
 // A path resolved for the first time: remembered for a watcher set later, and told.
 void pictureResolved(const std::string& path);
 // A path named again: told, when there is a watcher.

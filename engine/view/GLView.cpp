@@ -3,13 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/platform/Backends.h"
+
 namespace engine {
-namespace {
-GLView::Factory& factory() {
-    static GLView::Factory f;
-    return f;
-}
-}  // namespace
 
 GLView::GLView(std::string title, Size frameSize)
     : mTitle(std::move(title)), mFrameSize(frameSize), mDesign(frameSize) {}
@@ -67,15 +63,8 @@ Rect GLView::getViewportRect() const {
     return {(mFrameSize.width - w) / 2, (mFrameSize.height - h) / 2, w, h};
 }
 
-void GLView::setFactory(Factory f) {
-    factory() = std::move(f);
-}
-
 std::unique_ptr<GLView> GLView::create(const std::string& title) {
-    if (factory()) {
-        return factory()(title);
-    }
-    return std::make_unique<GLView>(title, Size{1280, 720});
+    return backends().views.make(title);
 }
 
 }  // namespace engine

@@ -39,9 +39,9 @@ class GLView {
     // Where the whole design area lands in frame pixels (may reach outside the frame).
     Rect getViewportRect() const;
 
-    // Hosts decide what a new view is (a window, or nothing at all).
+    // Hosts decide what a new view is (a window, or nothing at all): the installed
+    // backends' views (engine::Backends).
     using Factory = std::function<std::unique_ptr<GLView>(const std::string& title)>;
-    static void setFactory(Factory factory);
     static std::unique_ptr<GLView> create(const std::string& title);
 
   private:

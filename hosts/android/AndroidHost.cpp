@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/platform/Backends.h"
 #include "engine/view/GLView.h"
 #include "hosts/android/KeyInput.h"
 
@@ -147,7 +148,8 @@ void AndroidHost::perform(Action action) {
             if (w <= 0 || h <= 0) {
                 mEgl.surfaceSize(w, h);
             }
-            engine::GLView::setFactory([w, h](const std::string& title) {
+            engine::ViewMaker& views = engine::backends().views;
+            views.set([w, h](const std::string& title) {
                 return std::make_unique<engine::GLView>(
                     title, engine::Size(static_cast<float>(w), static_cast<float>(h)));
             });
@@ -155,7 +157,7 @@ void AndroidHost::perform(Action action) {
             if (!mSession->start(mOptions)) {
                 fail(mSession->error());
             }
-            engine::GLView::setFactory(nullptr);
+            views.set(nullptr);
             break;
         }
         case Action::EnterBackground:

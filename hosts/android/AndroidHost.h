@@ -19,8 +19,8 @@ namespace android_host {
 
 // The game inside an activity, without the activity: the native glue turns callbacks into
 // events and vsync into frames, and this does the rest on one thread. The platform, the
-// fonts and the music (engine::setPlatform, setFontBackend, setAudio) are installed before
-// it starts.
+// fonts and the music (an engine::Backends) are installed before it starts; its view is made
+// through them.
 class AndroidHost {
   public:
     // Puts an EGL surface on the current window (the activity's, or a pbuffer in tests).

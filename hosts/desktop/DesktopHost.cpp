@@ -15,9 +15,9 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/font/sdl/SdlFont.h"
+#include "engine/platform/Backends.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GLRenderer.h"
-#include "engine/res/PictureWatch.h"
 #include "hosts/desktop/EventRouter.h"
 #include "hosts/desktop/Letterbox.h"
 #include "hosts/desktop/Screenshots.h"
@@ -75,28 +75,11 @@ double secondsSince(Uint64 start) {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// Everything the run needs, taken down in the right order: the game first, then the
-// renderer while its context still exists, then the window, then SDL.
-struct Backends {
-    std::unique_ptr<engine::gl::GLRenderer> renderer;
-    Window* window = nullptr;
-    engine::OpeningAudio* music = nullptr;  // owned by the audio slot; null when muted
-    ~Backends() {
-        engine::setPictureWatcher(nullptr);
-        engine::director().setRenderer(nullptr);
-        renderer.reset();
-        if (window) {
-            window->close();
-        }
-        engine::director().setOpenGLView(nullptr);
-        engine::GLView::setFactory(nullptr);
-        engine::setAudio(nullptr);
-        engine::setPlatform(nullptr);
-        engine::setFontBackend(nullptr);
-        // The video system is left to the process's exit: shutting it down unloads the GL
-        // driver, and what the driver keeps for itself would then show as leaks.
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    }
+// Shuts the game controllers down when it goes, after the engine's backends. The video
+// system is left to the process's exit: shutting it down unloads the GL driver, and what the
+// driver keeps for itself would then show as leaks.
+struct ControllerSubsystem {
+    ~ControllerSubsystem() { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); }
 };
 
 // The sound device, opening on a thread of its own while the GL driver loads and the first
@@ -109,24 +92,25 @@ std::unique_ptr<engine::OpeningAudio> startOpeningAudio(const host::Options& opt
 }
 
 // The music, the system font and the platform services the game asks for.
-void installPlatform(const host::Options& options, std::unique_ptr<engine::OpeningAudio> music) {
+void installPlatform(const host::Options& options, engine::Backends& backends,
+                     std::unique_ptr<engine::OpeningAudio> music) {
     if (options.mute) {
         engine::logTagged(engine::LogLevel::Info, "audio", "audio: muted");
     }
     if (auto font = engine::SdlFont::create()) {
-        engine::setFontBackend(std::move(font));
+        backends.font = std::move(font);
     }
-    engine::setPlatform(std::make_unique<engine::SdlPlatform>());
+    backends.platform = std::make_unique<engine::SdlPlatform>();
     if (music) {
-        engine::setAudio(std::move(music));
+        backends.audio = std::move(music);
     }
 }
 
 // The window the launch opens through the view factory; a failure is reported in
-// windowError and leaves backends.window null.
-void installWindowFactory(const host::Options& options, Backends& backends,
+// windowError and leaves window null.
+void installWindowFactory(const host::Options& options, engine::Backends& backends, Window*& window,
                           std::string& windowError) {
-    engine::GLView::setFactory([&](const std::string& title) -> std::unique_ptr<engine::GLView> {
+    backends.views.set([&](const std::string& title) -> std::unique_ptr<engine::GLView> {
         Window::Config config;
         config.width = options.windowWidth;
         config.height = options.windowHeight;
@@ -142,39 +126,42 @@ void installWindowFactory(const host::Options& options, Backends& backends,
         // design area between black bars rather than cutting off the counters at its
         // edges; the TV keeps the game's cover.
         w->fixPolicy(engine::ResolutionPolicy::ShowAll);
-        backends.window = w.get();
+        window = w.get();
         return w;
     });
 }
 
-// The GL entry points and the renderer over the window's context; false (after saying why)
+// The GL entry points and the renderer over the window's context; null (after saying why)
 // when either is missing.
-bool startRenderer(Backends& backends, const Window& window, engine::gl::Functions& gl) {
+engine::gl::GLRenderer* startRenderer(engine::Backends& backends, const Window& window,
+                                      engine::gl::Functions& gl) {
     const char* missing = nullptr;
     if (!gl.load(glLoader, &missing)) {
         std::fprintf(stderr, "tavenor: the GL context lacks %s\n", missing);
-        return false;
+        return nullptr;
     }
     std::string error;
-    backends.renderer = engine::gl::GLRenderer::create(gl, window.isEs(), error);
-    if (!backends.renderer) {
+    std::unique_ptr<engine::gl::GLRenderer> made =
+        engine::gl::GLRenderer::create(gl, window.isEs(), error);
+    if (!made) {
         std::fprintf(stderr, "tavenor: %s\n", error.c_str());
-        return false;
+        return nullptr;
     }
-    engine::gl::GLRenderer& renderer = *backends.renderer;
+    engine::gl::GLRenderer& renderer = *made;
+    backends.renderer = std::move(made);
     // Drawing at the design size and scaling once measured dearer than drawing at the
     // window's size (docs/desktop.md), so it is only asked for.
     const char* scaleOnce = std::getenv("TAVENOR_SCALE_ONCE");
     renderer.setScaleOnce(scaleOnce && std::strcmp(scaleOnce, "1") == 0);
     // Pictures start decoding when a screen is built, not at its first draw.
-    engine::setPictureWatcher([&renderer](const std::string& path, bool ahead) {
+    backends.watchPictures([&renderer](const std::string& path, bool ahead) {
         renderer.textures().prefetch(path, ahead);
     });
     engine::logTagged(engine::LogLevel::Info, "video", "video: %s on %s (%s)",
                       reinterpret_cast<const char*>(gl.GetString(GL_VERSION)),
                       reinterpret_cast<const char*>(gl.GetString(GL_RENDERER)),
                       SDL_GetCurrentVideoDriver());
-    return true;
+    return &renderer;
 }
 
 // One pass over the window's events: false when the window asks to quit.
@@ -308,9 +295,10 @@ int run(const host::Options& options) {
     }
     // After SDL's own SIGINT and SIGTERM handlers, so that ours, which also take SIGHUP, win.
     host::installEndSignals();
-    Backends backends;
+    ControllerSubsystem controllers;
+    engine::Backends backends;
     std::unique_ptr<engine::OpeningAudio> music = startOpeningAudio(options);
-    backends.music = music.get();
+    engine::OpeningAudio* musicOpening = music.get();
     // Loaded once for the whole run, so that the driver stays until the process ends.
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         std::fprintf(stderr, "tavenor: cannot load GL: %s\n", SDL_GetError());
@@ -324,26 +312,25 @@ int run(const host::Options& options) {
                           "video: no display, drawing offscreen without pacing");
     }
 
-    installPlatform(options, std::move(music));
+    installPlatform(options, backends, std::move(music));
+    Window* window = nullptr;
     std::string windowError;
-    installWindowFactory(options, backends, windowError);
+    installWindowFactory(options, backends, window, windowError);
     host::Session session;
     if (!session.start(options)) {
         std::fprintf(stderr, "%s\n", session.error().c_str());
         return session.exitStatus();
     }
-    Window* window = backends.window;
     if (!window) {
         std::fprintf(stderr, "tavenor: %s\n", windowError.c_str());
         return 1;
     }
     engine::gl::Functions gl;
-    if (!startRenderer(backends, *window, gl)) {
+    engine::gl::GLRenderer* renderer = startRenderer(backends, *window, gl);
+    if (!renderer) {
         return 1;
     }
-    return runFrames(options, session, *window, gl, *backends.renderer, offscreen, backends.music)
-               ? 0
-               : 1;
+    return runFrames(options, session, *window, gl, *renderer, offscreen, musicOpening) ? 0 : 1;
 }
 
 }  // namespace desktop

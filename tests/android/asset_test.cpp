@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/platform/Backends.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/stb/StbPictures.h"
@@ -53,14 +54,12 @@ class AssetPlatform : public ::testing::Test {
                     errors.emplace_back(line);
                 }
             });
-        engine::setPlatform(std::make_unique<android_host::AndroidPlatform>(
-            std::make_unique<FolderAssets>(kAssets, &asked)));
+        backends.platform = std::make_unique<android_host::AndroidPlatform>(
+            std::make_unique<FolderAssets>(kAssets, &asked));
         engine::files().setRoot(".");
         engine::files().clearSearchPaths();
     }
     void TearDown() override {
-        engine::setAudio(nullptr);
-        engine::setPlatform(nullptr);
         engine::setLogSink(nullptr);
         engine::clearResourceCaches();
         engine::files().clearSearchPaths();
@@ -70,6 +69,7 @@ class AssetPlatform : public ::testing::Test {
     std::vector<std::string> asked;
     std::vector<std::string> errors;
     FakePlayer::Log music;
+    engine::Backends backends;
 };
 
 TEST_F(AssetPlatform, SearchPathsResolveAmongTheAssets) {
@@ -89,8 +89,8 @@ TEST_F(AssetPlatform, SearchPathsResolveAmongTheAssets) {
 }
 
 TEST_F(AssetPlatform, MusicPlaysTheAssetAndAMissingOneIsReported) {
-    engine::setAudio(
-        std::make_unique<android_host::AndroidAudio>(std::make_unique<FakePlayer>(music)));
+    backends.audio =
+        std::make_unique<android_host::AndroidAudio>(std::make_unique<FakePlayer>(music));
     engine::audio().playBackgroundMusic("bg.mp3", true);
     EXPECT_EQ(music.played, std::vector<std::string>{"bg.mp3"});
     EXPECT_TRUE(music.loop);

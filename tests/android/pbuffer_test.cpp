@@ -11,6 +11,7 @@
 #include "engine/director/Director.h"
 #include "engine/font/FontBackend.h"
 #include "engine/font/sdl/SdlFont.h"
+#include "engine/platform/Backends.h"
 #include "engine/platform/Platform.h"
 #include "engine/res/ResourceLog.h"
 #include "engine/store/SettingsStore.h"
@@ -40,12 +41,13 @@ class Pbuffer : public ::testing::Test {
         // its own test).
         auto font = engine::SdlFont::create();
         ASSERT_NE(font, nullptr);
-        engine::setFontBackend(std::move(font));
-        engine::setPlatform(std::make_unique<android_host::AndroidPlatform>(
+        backends = std::make_unique<engine::Backends>();
+        backends->font = std::move(font);
+        backends->platform = std::make_unique<android_host::AndroidPlatform>(
             std::make_unique<android_test::FolderAssets>(std::string(TAVENOR_SOURCE_DIR) +
-                                                         "/assets")));
-        engine::setAudio(std::make_unique<android_host::AndroidAudio>(
-            std::make_unique<android_test::FakePlayer>(music)));
+                                                         "/assets"));
+        backends->audio = std::make_unique<android_host::AndroidAudio>(
+            std::make_unique<android_test::FakePlayer>(music));
         store = (fs::temp_directory_path() / ("tavenor-pbuffer-" + std::to_string(::getpid())))
                     .string();
         options.assets = ".";
@@ -61,9 +63,7 @@ class Pbuffer : public ::testing::Test {
     void TearDown() override {
         host.reset();
         engine::Director::reset();
-        engine::setAudio(nullptr);
-        engine::setPlatform(nullptr);
-        engine::setFontBackend(nullptr);
+        backends.reset();
         engine::setLogSink(nullptr);
         engine::clearResourceCaches();
         fs::remove(options.store);
@@ -85,6 +85,7 @@ class Pbuffer : public ::testing::Test {
     std::vector<std::string> errors;
     std::string store;
     host::Options options;
+    std::unique_ptr<engine::Backends> backends;
     std::unique_ptr<android_host::AndroidHost> host;
 };
 

@@ -4,7 +4,7 @@
 #include "battle/KeyFixture.h"
 #include "common/SaveKeys.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/res/PictureWatch.h"
+#include "engine/platform/Backends.h"
 
 namespace battle_test {
 namespace {
@@ -79,7 +79,8 @@ TEST_F(BattleKeysTest, ExitBoxPicturesAreNamedAheadWhenTheBattleIsBuilt) {
     std::set<std::string> ahead, atOpening;
     bool opening = false;
     // The box's pictures are the hub's too; the battle goes on moving its own meanwhile.
-    engine::setPictureWatcher([&](const std::string& path, bool isAhead) {
+    engine::Backends watching;
+    watching.watchPictures([&](const std::string& path, bool isAhead) {
         auto folder = path.rfind("/startscene/");
         if (folder == std::string::npos) {
             return;
@@ -99,7 +100,6 @@ TEST_F(BattleKeysTest, ExitBoxPicturesAreNamedAheadWhenTheBattleIsBuilt) {
         opening = false;
         tap(key::kBack);
     }
-    engine::setPictureWatcher(nullptr);
 
     EXPECT_FALSE(stateOf(b)["mExitBoxShown"]);
     for (const auto& name : atOpening) {

@@ -9,7 +9,6 @@
 
 #include "engine/audio/sdl/SdlAudio.h"
 #include "engine/director/Director.h"
-#include "engine/font/FontBackend.h"
 #include "engine/font/sdl/SdlFont.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/res/FileUtils.h"
@@ -25,6 +24,7 @@ void* loader(const char* name) {
 }  // namespace
 
 std::string GLTest::sFixtures;
+std::unique_ptr<engine::Backends> GLTest::sBackends;
 
 void GLTest::SetUpTestSuite() {
     // In-process tests draw without a display; the window tests of the command use Xvfb.
@@ -39,13 +39,13 @@ void GLTest::SetUpTestSuite() {
     }
     auto font = engine::SdlFont::create();
     ASSERT_NE(font, nullptr);
-    engine::setFontBackend(std::move(font));
-    engine::setPlatform(std::make_unique<engine::SdlPlatform>());
+    sBackends = std::make_unique<engine::Backends>();
+    sBackends->font = std::move(font);
+    sBackends->platform = std::make_unique<engine::SdlPlatform>();
 }
 
 void GLTest::TearDownTestSuite() {
-    engine::setPlatform(nullptr);
-    engine::setFontBackend(nullptr);
+    sBackends.reset();
     std::error_code ignored;
     std::filesystem::remove_all(sFixtures, ignored);
     sFixtures.clear();
@@ -61,13 +61,19 @@ void GLTest::SetUp() {
 }
 
 void GLTest::TearDown() {
+    sBackends->watchPictures(nullptr);
     closeWindow();
     engine::Director::reset();
     engine::clearResourceCaches();
 }
 
+void GLTest::prefetchNamedPictures() {
+    sBackends->watchPictures([this](const std::string& path, bool ahead) {
+        renderer().textures().prefetch(path, ahead);
+    });
+}
+
 void GLTest::closeWindow() {
-    engine::director().setRenderer(nullptr);
     mRenderer.reset();
     engine::director().setOpenGLView(nullptr);
     mWindow = nullptr;

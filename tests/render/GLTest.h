@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/Backends.h"
 #include "engine/platform/sdl/PngFiles.h"
 #include "engine/render/gl/GLFunctions.h"
 #include "engine/render/gl/GLRenderer.h"
@@ -34,11 +35,17 @@ class GLTest : public ::testing::Test {
     // Where the renderer placed the picture of this file; null when it is not placed.
     const engine::gl::Region* placed(const std::string& file);
     desktop::Window& window() { return *mWindow; }
+    // Pictures start decoding when a screen names them, as the desktop host has it; until
+    // the test ends.
+    void prefetchNamedPictures();
 
     static std::string sFixtures;
 
   private:
     void closeWindow();
+
+    // The desktop's fonts and pictures, for the whole suite.
+    static std::unique_ptr<engine::Backends> sBackends;
 
     desktop::Window* mWindow = nullptr;
     engine::gl::Functions mGl;

@@ -20,13 +20,7 @@ class LowMemoryTest : public GLTest {
   protected:
     void SetUp() override {
         GLTest::SetUp();
-        engine::setPictureWatcher([this](const std::string& path, bool ahead) {
-            renderer().textures().prefetch(path, ahead);
-        });
-    }
-    void TearDown() override {
-        engine::setPictureWatcher(nullptr);
-        GLTest::TearDown();
+        prefetchNamedPictures();
     }
 };
 

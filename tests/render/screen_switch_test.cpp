@@ -26,14 +26,7 @@ class ScreenSwitchTest : public GLTest {
   protected:
     void SetUp() override {
         GLTest::SetUp();
-        // As the desktop host does.
-        engine::setPictureWatcher([this](const std::string& path, bool ahead) {
-            renderer().textures().prefetch(path, ahead);
-        });
-    }
-    void TearDown() override {
-        engine::setPictureWatcher(nullptr);
-        GLTest::TearDown();
+        prefetchNamedPictures();
     }
     static engine::ScenePtr sceneOf(const std::vector<std::string>& files) {
         auto scene = engine::Scene::create();

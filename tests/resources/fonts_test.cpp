@@ -5,6 +5,7 @@
 #include "engine/font/FontBackend.h"
 #include "engine/nodes/BMLabel.h"
 #include "engine/nodes/Label.h"
+#include "engine/platform/Backends.h"
 #include "tests/resources/ResourceTest.h"
 
 using namespace engine;
@@ -145,10 +146,12 @@ class FixedWidth : public FontBackend {
 };
 
 TEST_F(Fonts, HostBackendReplacesTheNullOne) {
-    setFontBackend(std::make_unique<FixedWidth>());
-    auto label = Label::create("abc", "Arial", 10);
-    EXPECT_EQ(label->getContentSize(), Size(21, 15));
-    setFontBackend(nullptr);
+    {
+        engine::Backends host;
+        host.font = std::make_unique<FixedWidth>();
+        auto label = Label::create("abc", "Arial", 10);
+        EXPECT_EQ(label->getContentSize(), Size(21, 15));
+    }
     EXPECT_EQ(Label::create("abc", "Arial", 10)->getContentSize(), Size(18, 10));
 }
 

@@ -15,11 +15,9 @@
 #include <string>
 
 #include "app/GameApplication.h"
-#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/font/FontBackend.h"
 #include "engine/font/stb/StbFont.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/Backends.h"
 #include "hosts/android/AndroidAudio.h"
 #include "hosts/android/AndroidHost.h"
 #include "hosts/android/AndroidPlatform.h"
@@ -50,8 +48,11 @@ struct Game {
     ANativeActivity* activity = nullptr;
     ANativeWindow* window = nullptr;
     AInputQueue* input = nullptr;
+    // The fonts, the files and the music, until the activity is destroyed (the game itself
+    // may outlive it by a posted frame).
+    std::unique_ptr<engine::Backends> backends;
     std::unique_ptr<android_host::AndroidHost> host;
-    android_host::MusicPlayer* music = nullptr;  // owned by the audio slot
+    android_host::MusicPlayer* music = nullptr;  // owned by the backends' audio
     bool nativeResolution = false;
     int format = 0;  // the EGL configuration's pixel format
     bool framePosted = false;
@@ -256,9 +257,7 @@ void onDestroy(ANativeActivity* a) {
     }
     g->host->handle(Event::Destroy);
     g->host.reset();
-    engine::setAudio(nullptr);
-    engine::setPlatform(nullptr);
-    engine::setFontBackend(nullptr);
+    g->backends.reset();
     engine::setLogSink(nullptr);
     a->instance = nullptr;
     if (g->framePosted) {
@@ -278,12 +277,13 @@ extern "C" __attribute__((visibility("default"))) void ANativeActivity_onCreate(
     activity->instance = g;
     g->nativeResolution = android_host::metaDataFlag(activity, "tavenor.native_resolution", false);
 
-    engine::setFontBackend(std::make_unique<engine::StbFont>(kSystemFonts));
+    g->backends = std::make_unique<engine::Backends>();
+    g->backends->font = std::make_unique<engine::StbFont>(kSystemFonts);
     auto music = std::make_unique<android_host::JniMusic>(activity);
     g->music = music.get();
-    engine::setAudio(std::make_unique<android_host::AndroidAudio>(std::move(music)));
-    engine::setPlatform(std::make_unique<android_host::AndroidPlatform>(
-        std::make_unique<android_host::AssetManagerSource>(activity->assetManager)));
+    g->backends->audio = std::make_unique<android_host::AndroidAudio>(std::move(music));
+    g->backends->platform = std::make_unique<android_host::AndroidPlatform>(
+        std::make_unique<android_host::AssetManagerSource>(activity->assetManager));
 
     host::Options options;
     options.assets = ".";  // the root of the package's assets
