@@ -83,16 +83,36 @@ bool TextureCache::place(std::vector<Page>& pages, const Pixels& px, Region& out
     if (px.width + 2 * kPadding > pageWidth || px.height + 2 * kPadding > pageHeight) {
         return false;  // a line of text longer than a page is not drawn
     }
+    auto placeOn = [&](Page& page) {
+        auto at = page.packer.insert(px.width, px.height);
+        if (!at) {
+            return false;
+        }
+        upload(page, *at, px);
+        ++page.pictures;
+        out.texture = page.texture;
+        out.x = static_cast<float>(at->x);
+        out.y = static_cast<float>(at->y);
+        out.texWidth = static_cast<float>(pageWidth);
+        out.texHeight = static_cast<float>(pageHeight);
+        if (!text) {
+            mLastPage = page.texture;
+        }
+        return true;
+    };
+    // The page the last picture went to first: the pictures a screen asks for together
+    // then share a page, and so a draw call, rather than each filling whatever room the
+    // screens before left on some older page.
+    if (!text) {
+        auto last = std::find_if(pages.begin(), pages.end(),
+                                 [&](const Page& p) { return p.texture == mLastPage; });
+        if (last != pages.end() && placeOn(*last)) {
+            return true;
+        }
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         for (auto& page : pages) {
-            if (auto at = page.packer.insert(px.width, px.height)) {
-                upload(page, *at, px);
-                ++page.pictures;
-                out.texture = page.texture;
-                out.x = static_cast<float>(at->x);
-                out.y = static_cast<float>(at->y);
-                out.texWidth = static_cast<float>(pageWidth);
-                out.texHeight = static_cast<float>(pageHeight);
+            if (placeOn(page)) {
                 return true;
             }
         }

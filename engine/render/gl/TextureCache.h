@@ -125,6 +125,7 @@ class TextureCache {
     int mPageSize;
     int mTextPageWidth;
     std::vector<Page> mPages;
+    GLuint mLastPage = 0;  // the picture page placed on last
     std::vector<Page> mTextPages;
     std::vector<GLuint> mSingles;
     std::size_t mSingleBytes = 0;
