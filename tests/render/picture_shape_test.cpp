@@ -34,7 +34,7 @@ struct ShapeCase {
     const char* name;
     int w, h;
     std::function<int(int, int)> alpha;
-    TexelRect hole, core, core2;
+    TexelRect hole, core, core2, shown;
 };
 
 class PictureShapeTest : public ::testing::TestWithParam<ShapeCase> {};
@@ -46,6 +46,7 @@ TEST_P(PictureShapeTest, FindsTheSeeThroughOrOpaqueMiddle) {
     EXPECT_EQ(s.hole, c.hole);
     EXPECT_EQ(s.core, c.core);
     EXPECT_EQ(s.core2, c.core2);
+    EXPECT_EQ(s.shown, c.shown);
     EXPECT_FALSE(s.uniform);
     // Whatever it found really is so, a texel beyond its edge included where that is inside.
     auto check = [&](const TexelRect& r, int want) {
@@ -58,6 +59,17 @@ TEST_P(PictureShapeTest, FindsTheSeeThroughOrOpaqueMiddle) {
     check(s.hole, 0);
     check(s.core, 255);
     check(s.core2, 255);
+    // Nothing but transparent texels outside the visible box, nor a texel inside its edges
+    // where those are not the picture's own.
+    const TexelRect& v = s.shown;
+    TexelRect inner{v.x0 + (v.x0 > 0), v.y0 + (v.y0 > 0), v.x1 - (v.x1 < c.w), v.y1 - (v.y1 < c.h)};
+    for (int y = 0; y < c.h; ++y) {
+        for (int x = 0; x < c.w; ++x) {
+            if (x < inner.x0 || x >= inner.x1 || y < inner.y0 || y >= inner.y1) {
+                ASSERT_EQ(c.alpha(x, y), 0) << x << ", " << y;
+            }
+        }
+    }
 }
 
 int frameAlpha(int x, int y) {
@@ -67,6 +79,9 @@ int softPanel(int x, int y) {
     bool corner = (x < 8 || x >= 192) && (y < 8 || y >= 92);
     return corner ? 100 : 255;
 }
+int blob(int x, int y) {
+    return x >= 60 && x < 140 && y >= 30 && y < 70 ? 120 : 0;  // transparent margins around
+}
 int speckled(int x, int y) {
     return (x * 7 + y * 3) % 5 == 0 ? 255 : 40;
 }
@@ -75,13 +90,36 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, PictureShapeTest,
     ::testing::Values(
         // The middle stops a texel short of the rails and the bar; the open bottom is kept.
-        ShapeCase{"Frame", 200, 100, frameAlpha, {11, 31, 189, 100}, {}, {}},
-        ShapeCase{"Opaque", 100, 80, [](int, int) { return 255; }, {}, {0, 0, 100, 80}, {}},
+        ShapeCase{"Frame", 200, 100, frameAlpha, {11, 31, 189, 100}, {}, {}, {0, 0, 200, 100}},
+        ShapeCase{"Opaque",
+                  100,
+                  80,
+                  [](int, int) { return 255; },
+                  {},
+                  {0, 0, 100, 80},
+                  {},
+                  {0, 0, 100, 80}},
         // Soft corners leave an opaque cross: both its bars, the larger first.
-        ShapeCase{"SoftCorners", 200, 100, softPanel, {}, {9, 0, 191, 100}, {0, 9, 200, 91}},
-        ShapeCase{"Speckled", 200, 100, speckled, {}, {}, {}},
-        // Small pictures are not worth it.
-        ShapeCase{"Small", 40, 40, [](int x, int) { return x < 4 ? 255 : 0; }, {}, {}, {}}),
+        ShapeCase{"SoftCorners",
+                  200,
+                  100,
+                  softPanel,
+                  {},
+                  {9, 0, 191, 100},
+                  {0, 9, 200, 91},
+                  {0, 0, 200, 100}},
+        ShapeCase{"Speckled", 200, 100, speckled, {}, {}, {}, {0, 0, 200, 100}},
+        // The visible box keeps a texel of margin on each side.
+        ShapeCase{"Margins", 200, 100, blob, {}, {}, {}, {59, 29, 141, 71}},
+        // Small pictures are not worth a middle; their margins are found all the same.
+        ShapeCase{"Small",
+                  40,
+                  40,
+                  [](int x, int) { return x < 4 ? 255 : 0; },
+                  {},
+                  {},
+                  {},
+                  {0, 0, 5, 40}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureShape, OneColourIsUniform) {

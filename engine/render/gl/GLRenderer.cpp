@@ -338,7 +338,22 @@ void GLRenderer::addImage(const ImageQuad& q) {
         }
     }
     bool opaque = c.a == 255 && region->opaque;
-    addQuad(*region, q.src, Rect(0, 0, q.src.size.width, q.src.size.height), q.toWorld, c, opaque);
+    Rect src = q.src;
+    Rect local(0, 0, src.size.width, src.size.height);
+    // Beyond the picture's visible box nothing of it shows: the quad covers only that box.
+    if (const TexelRect& v = region->shape.shown; mOnlyWhatShows && !v.empty()) {
+        float x0 = std::max(src.origin.x, static_cast<float>(v.x0));
+        float y0 = std::max(src.origin.y, static_cast<float>(v.y0));
+        float x1 = std::min(src.origin.x + src.size.width, static_cast<float>(v.x1));
+        float y1 = std::min(src.origin.y + src.size.height, static_cast<float>(v.y1));
+        if (x1 <= x0 || y1 <= y0) {
+            return;
+        }
+        // Local y runs up, texel rows down.
+        local = Rect(x0 - src.origin.x, src.origin.y + src.size.height - y1, x1 - x0, y1 - y0);
+        src = Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    addQuad(*region, src, local, q.toWorld, c, opaque);
 }
 
 bool GLRenderer::resolvePending(const Box& frame) {

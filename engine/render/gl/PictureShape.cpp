@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/render/gl/PictureShape.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -92,6 +93,33 @@ TexelRect grow(const Pixels& px, const Breaks& b, First first = First::Both) {
     return r.empty() ? TexelRect{} : r;
 }
 
+// The box of the texels that are not fully transparent, a texel wider on each side (within
+// the picture).
+TexelRect visibleBox(const Pixels& px) {
+    TexelRect r{px.width, px.height, 0, 0};
+    for (int y = 0; y < px.height; ++y) {
+        const std::uint8_t* row = &px.rgba[static_cast<size_t>(y) * px.width * 4];
+        int first = 0;
+        while (first < px.width && row[first * 4 + 3] == 0) {
+            ++first;
+        }
+        if (first == px.width) {
+            continue;
+        }
+        int last = px.width - 1;
+        while (row[last * 4 + 3] == 0) {
+            --last;
+        }
+        r.x0 = std::min(r.x0, first), r.x1 = std::max(r.x1, last + 1);
+        r.y0 = std::min(r.y0, y), r.y1 = y + 1;
+    }
+    if (r.empty()) {
+        return {};
+    }
+    return {std::max(0, r.x0 - 1), std::max(0, r.y0 - 1), std::min(px.width, r.x1 + 1),
+            std::min(px.height, r.y1 + 1)};
+}
+
 }  // namespace
 
 PictureShape analyseShape(const Pixels& px) {
@@ -108,11 +136,16 @@ PictureShape analyseShape(const Pixels& px) {
             break;
         }
     }
+    s.shown = {0, 0, px.width, px.height};
     if (px.opaque) {
         s.core = {0, 0, px.width, px.height};
         return s;
     }
-    if (s.uniform || (px.width < kShapeMinSide && px.height < kShapeMinSide)) {
+    if (s.uniform) {
+        return s;
+    }
+    s.shown = visibleBox(px);
+    if (px.width < kShapeMinSide && px.height < kShapeMinSide) {
         return s;
     }
     s.hole = grow(px, Breaks(px, [](std::uint8_t a) { return a == 0; }));

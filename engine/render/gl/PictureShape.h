@@ -28,6 +28,10 @@ struct PictureShape {
     TexelRect hole;   // every texel fully transparent
     TexelRect core;   // every texel fully opaque
     TexelRect core2;  // a second such rectangle across the first (soft corners leave a cross)
+    // Every texel that is not fully transparent, and a texel around them: a filtered sample
+    // outside it reads only transparent texels, so a quad need not cover the rest. Empty
+    // where not known.
+    TexelRect shown;
     bool uniform = false;
     std::array<std::uint8_t, 4> colour{};  // the one premultiplied colour, when uniform
 };
