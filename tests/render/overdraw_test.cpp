@@ -15,19 +15,31 @@
 namespace render_test {
 namespace {
 
-class OverdrawTest : public GLTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+class OverdrawTest : public GLTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+  protected:
+    // The frame as the renderer draws it, and again with every quad drawn whole.
+    struct TwoWays {
+        engine::gl::Pixels shown, all;
+        engine::gl::FrameStats less, every;
+    };
+    TwoWays drawBothWays() {
+        TwoWays t;
+        t.shown = draw();
+        t.less = renderer().lastFrame();
+        renderer().setOnlyWhatShows(false);
+        t.all = draw();
+        t.every = renderer().lastFrame();
+        renderer().setOnlyWhatShows(true);
+        return t;
+    }
+};
 
 TEST_P(OverdrawTest, TheFrameIsTheSameWithFarLessDrawn) {
     auto [w, h] = GetParam();
     openWindow(w, h);
     engine::director().runWithScene(panelScreen());
     engine::director().mainLoop();
-    engine::gl::Pixels shown = draw();
-    engine::gl::FrameStats less = renderer().lastFrame();
-    renderer().setOnlyWhatShows(false);
-    engine::gl::Pixels all = draw();
-    engine::gl::FrameStats every = renderer().lastFrame();
-    renderer().setOnlyWhatShows(true);
+    auto [shown, all, less, every] = drawBothWays();
 
     ASSERT_EQ(shown.rgba.size(), all.rgba.size());
     EXPECT_LE(largestDifference(shown, all), 2);
@@ -62,12 +74,7 @@ TEST_P(OverdrawTest, APicturesTransparentMarginsAreNotDrawn) {
     turned->setScale(1.3f);
     engine::director().runWithScene(scene);
     engine::director().mainLoop();
-    engine::gl::Pixels shown = draw();
-    engine::gl::FrameStats less = renderer().lastFrame();
-    renderer().setOnlyWhatShows(false);
-    engine::gl::Pixels all = draw();
-    engine::gl::FrameStats every = renderer().lastFrame();
-    renderer().setOnlyWhatShows(true);
+    auto [shown, all, less, every] = drawBothWays();
 
     ASSERT_EQ(shown.rgba.size(), all.rgba.size());
     EXPECT_LE(largestDifference(shown, all), 2);
